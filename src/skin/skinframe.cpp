@@ -111,6 +111,9 @@ ImageButton *SkinFrame::titleButton(const QString &name, const QString &hint)
     button->setObjectName(name);
     button->setHint(hint);
     button->resize(ButtonSize, ButtonSize);
+    // Not a Tab stop: a window opening with the focus on Minimize would turn
+    // the pupil's first Return into minimising it. The keys do what these do.
+    button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 
