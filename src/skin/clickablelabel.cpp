@@ -45,6 +45,11 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
+void ClickableLabel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
 void ClickableLabel::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {

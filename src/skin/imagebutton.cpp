@@ -186,6 +186,13 @@ void ImageButton::mouseReleaseEvent(QMouseEvent *event)
     updateLook();
 }
 
+void ImageButton::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double click; its release then finds the button
+    // not down and clicks nothing.
+    event->accept();
+}
+
 void ImageButton::keyPressEvent(QKeyEvent *event)
 {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {

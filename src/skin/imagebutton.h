@@ -36,6 +36,8 @@ struct ButtonPictures
 // It is a real button to the rest of the system: it takes keyboard focus,
 // answers Space and Enter, and its hint is its tooltip and accessible name.
 // A caption label may lie on it; a click on the label is a click on the button.
+// A double click is one click: Next double-clicked moves one page, a load
+// button double-clicked opens its paper once.
 class ImageButton : public QAbstractButton
 {
     Q_OBJECT
@@ -81,6 +83,7 @@ protected:
     void leaveEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
 
