@@ -50,6 +50,23 @@ bool PopUpDialogs::setUpPrinter(QPrinter &printer, QWidget *parent)
     return dialog.exec() == QDialog::Accepted;
 }
 
+namespace {
+
+QString keyLines(const QList<KeyHelp> &keys)
+{
+    QStringList lines;
+    for (const KeyHelp &key : keys)
+        lines.append(key.keys + QStringLiteral(": ") + key.action);
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+void PopUpDialogs::showKeys(QWidget *master, const QString &title, const QList<KeyHelp> &keys)
+{
+    popUp(master, title, keyLines(keys), 1);
+}
+
 bool ScriptedDialogs::nextAnswer()
 {
     return answers.isEmpty() ? false : answers.takeFirst();
@@ -86,4 +103,9 @@ bool ScriptedDialogs::setUpPrinter(QPrinter &, QWidget *)
 {
     calls.append({QStringLiteral("setup"), {}, {}});
     return nextAnswer();
+}
+
+void ScriptedDialogs::showKeys(QWidget *, const QString &title, const QList<KeyHelp> &keys)
+{
+    calls.append({QStringLiteral("keys"), title, keyLines(keys)});
 }

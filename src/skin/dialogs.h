@@ -11,6 +11,14 @@ class PictureCache;
 class QPrinter;
 class QWidget;
 
+// One line of a window's list of keys: the keys ("Alt+Right, Page Down") and
+// what they do ("Next question").
+struct KeyHelp
+{
+    QString keys;
+    QString action;
+};
+
 // Every question and notice the windows put to the pupil goes through here,
 // so that tests answer from a script instead of blocking on a modal dialog.
 class Dialogs
@@ -29,6 +37,8 @@ public:
     virtual bool choosePrinter(QPrinter &printer, QWidget *parent) = 0;
     // The printer set-up dialog; the choice is kept in printer for the next printout.
     virtual bool setUpPrinter(QPrinter &printer, QWidget *parent) = 0;
+    // The keys a window answers to (F1), until the pupil closes the list.
+    virtual void showKeys(QWidget *master, const QString &title, const QList<KeyHelp> &keys) = 0;
 };
 
 // The real dialogs: the skinned pop-up, the system's message box, Qt's print dialog.
@@ -42,6 +52,7 @@ public:
     void warn(QWidget *parent, const QString &title, const QString &message) override;
     bool choosePrinter(QPrinter &printer, QWidget *parent) override;
     bool setUpPrinter(QPrinter &printer, QWidget *parent) override;
+    void showKeys(QWidget *master, const QString &title, const QList<KeyHelp> &keys) override;
 
 private:
     bool popUp(QWidget *master, const QString &title, const QString &message, int buttons);
@@ -56,7 +67,7 @@ class ScriptedDialogs : public Dialogs
 public:
     struct Call
     {
-        QString kind; // "ask", "tell", "warn", "print", "setup"
+        QString kind; // "ask", "tell", "warn", "print", "setup", "keys"
         QString title;
         QString message;
     };
@@ -73,6 +84,8 @@ public:
     void warn(QWidget *parent, const QString &title, const QString &message) override;
     bool choosePrinter(QPrinter &printer, QWidget *parent) override;
     bool setUpPrinter(QPrinter &printer, QWidget *parent) override;
+    // Recorded with the lines "keys: action", one per line, as the message.
+    void showKeys(QWidget *master, const QString &title, const QList<KeyHelp> &keys) override;
 
 private:
     bool nextAnswer();
