@@ -23,6 +23,11 @@ void ClickableLabel::setFocusable(bool focusable)
     setFocusPolicy(focusable ? Qt::TabFocus : Qt::NoFocus);
 }
 
+void ClickableLabel::click()
+{
+    emit clicked();
+}
+
 void ClickableLabel::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton) {

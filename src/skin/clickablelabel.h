@@ -16,6 +16,10 @@ public:
     void setHint(const QString &hint);
     void setFocusable(bool focusable);
 
+public slots:
+    // What a mouse click does; screen readers press the label through it.
+    void click();
+
 signals:
     void clicked();
 
