@@ -1,13 +1,15 @@
 #include "answercheck.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr char16_t rightMark = 0x00FC;
 constexpr char16_t wrongMark = 0x00FB;
 
-// A group is its lead slot and at most this many continuation slots.
+// A continuation slot looks back past at most this many other continuation
+// slots for its lead.
 constexpr qsizetype maxContinuations = 20;
 
 ResultMark judged(bool right)
@@ -93,11 +95,12 @@ std::optional<qsizetype> groupLeadOf(const QStringList &keys, qsizetype index)
     return index;
 }
 
-// One past the last slot of the group led by lead.
+// One past the last slot of the group led by lead: the continuation slots
+// after it that judging attaches to it.
 qsizetype groupEnd(const QStringList &keys, qsizetype lead)
 {
     qsizetype end = lead + 1;
-    while (end < keys.size() && end - lead <= maxContinuations && isContinuation(keys.at(end)))
+    while (end < keys.size() && isContinuation(keys.at(end)) && leadOf(keys, end) == lead)
         ++end;
     return end;
 }
@@ -106,18 +109,6 @@ bool matchesAny(const QStringList &alternatives, const QString &normalisedAnswer
 {
     return std::any_of(alternatives.cbegin(), alternatives.cend(),
                        [&](const QString &alternative) { return normalised(alternative) == normalisedAnswer; });
-}
-
-// Number of (slot, alternative) pairs in [from, to) where the slot's answer gives the alternative.
-qsizetype countTaken(const QStringList &alternatives, const QStringList &answers, qsizetype from, qsizetype to)
-{
-    qsizetype taken = 0;
-    for (qsizetype slot = from; slot < to; ++slot) {
-        const QString answer = normalised(answers.value(slot));
-        taken += std::count_if(alternatives.cbegin(), alternatives.cend(),
-                               [&](const QString &alternative) { return normalised(alternative) == answer; });
-    }
-    return taken;
 }
 
 // Blanks every alternative given as the answer of a slot in [from, to).
@@ -135,6 +126,32 @@ void removeTaken(QStringList &alternatives, const QStringList &answers, qsizetyp
 bool inPaper(const QStringList &keys, qsizetype index)
 {
     return index >= 0 && index < keys.size();
+}
+
+bool allDigits(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// The whole part of a number without its thousands commas. Grouped, it is a
+// first group of one to three digits, not starting with 0, then groups of
+// exactly three: "1,700" and "12,345,678", never "1,70" or "12,34,567".
+std::optional<QString> ungroupedWhole(QStringView whole)
+{
+    if (!whole.contains(u','))
+        return allDigits(whole) ? std::optional<QString>(whole.toString()) : std::nullopt;
+    const QList<QStringView> groups = whole.split(u',');
+    const QStringView first = groups.constFirst();
+    if (first.isEmpty() || first.size() > 3 || first.startsWith(u'0'))
+        return std::nullopt;
+    QString digits;
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        const QStringView group = groups.at(i);
+        if (!allDigits(group) || (i > 0 && group.size() != 3))
+            return std::nullopt;
+        digits.append(group);
+    }
+    return digits;
 }
 
 } // namespace
@@ -166,25 +183,30 @@ bool isGroupKind(const QString &kind)
     return kind == QStringLiteral("G") || kind == QStringLiteral("M");
 }
 
-std::optional<double> parseAnswerNumber(QStringView text)
+std::optional<QString> plainAnswerNumber(QStringView text)
 {
     const QStringView number = trimSpaces(text);
-    const bool hasSign = number.startsWith(u'+') || number.startsWith(u'-');
-    int digits = 0;
-    int points = 0;
-    for (const QChar c : number.mid(hasSign ? 1 : 0)) {
-        if (c >= u'0' && c <= u'9')
-            ++digits;
-        else if (c == u'.')
-            ++points;
-        else
-            return std::nullopt;
-    }
-    if (digits == 0 || points > 1)
+    const qsizetype signLength = number.startsWith(u'+') || number.startsWith(u'-') ? 1 : 0;
+    const QStringView magnitude = number.mid(signLength);
+    const qsizetype point = magnitude.indexOf(u'.');
+    const QStringView fraction = point < 0 ? QStringView() : magnitude.mid(point + 1);
+    const std::optional<QString> whole = ungroupedWhole(point < 0 ? magnitude : magnitude.first(point));
+    if (!whole || !allDigits(fraction) || (whole->isEmpty() && fraction.isEmpty()))
+        return std::nullopt;
+    QString plain = number.first(signLength).toString() + *whole;
+    if (point >= 0)
+        plain.append(u'.').append(fraction);
+    return plain;
+}
+
+std::optional<double> parseAnswerNumber(QStringView text)
+{
+    const std::optional<QString> plain = plainAnswerNumber(text);
+    if (!plain)
         return std::nullopt;
     bool ok = false;
-    const double value = number.toDouble(&ok); // always the C locale
-    if (!ok)
+    const double value = plain->toDouble(&ok); // always the C locale
+    if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
 }
@@ -233,13 +255,30 @@ QString GroupModelAnswer(const QStringList &answers, const QStringList &keys, in
     const std::optional<qsizetype> lead = groupLeadOf(keys, index);
     if (!lead)
         return {};
-    QStringList alternatives = alternativesOf(keys.at(*lead));
-    // Each alternative the earlier slots gave moves this slot one place back
-    // along the alternatives that nobody in the group gave.
-    const qsizetype place = index - *lead - countTaken(alternatives, answers, *lead, index);
-    removeTaken(alternatives, answers, *lead, groupEnd(keys, *lead));
-    alternatives.removeAll(QString());
-    return alternatives.value(place);
+    // Texts not to show: what the group's right slots gave, then each text handed out.
+    QStringList used;
+    QList<qsizetype> wrongSlots;
+    const qsizetype end = groupEnd(keys, *lead);
+    for (qsizetype i = *lead; i < end; ++i) {
+        if (CheckGroupAnswer(answers, keys, int(i + 1)) == ResultMark::Right)
+            used.append(normalised(answers.value(i)));
+        else
+            wrongSlots.append(i);
+    }
+    const qsizetype place = wrongSlots.indexOf(index);
+    if (place < 0)
+        return {};
+    qsizetype handedOut = 0;
+    for (const QString &alternative : alternativesOf(keys.at(*lead))) {
+        const QString text = normalised(alternative);
+        if (text.isEmpty() || used.contains(text))
+            continue;
+        if (handedOut == place)
+            return alternative;
+        used.append(text);
+        ++handedOut;
+    }
+    return {};
 }
 
 QString ModelAnswer(const QStringList &answers, const QStringList &keys, const QString &kind, int slot)
@@ -247,14 +286,5 @@ QString ModelAnswer(const QStringList &answers, const QStringList &keys, const Q
     const qsizetype index = slot - 1;
     if (!inPaper(keys, index))
         return {};
-    switch (kindLetter(kind)) {
-    case u'G':
-        return GroupModelAnswer(answers, keys, slot);
-    case u'M': {
-        const std::optional<qsizetype> lead = groupLeadOf(keys, index);
-        return lead ? alternativesOf(keys.at(*lead)).value(0) : QString();
-    }
-    default:
-        return keys.at(index);
-    }
+    return isGroupKind(kind) ? GroupModelAnswer(answers, keys, slot) : keys.at(index);
 }

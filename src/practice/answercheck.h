@@ -22,8 +22,14 @@ bool isGroupKind(const QString &kind);
 
 // A number as a kind "N" answer or key is written: optional spaces around an
 // optional sign, digits and at most one "." with digits on at least one side.
-// The decimal point is "." whatever the locale.
+// The whole part may group its thousands with commas, as a pupil writes
+// "240,000" or "-1,234.5"; a badly grouped one ("1,70", "12,34,567") is no
+// number. The decimal point is "." whatever the locale.
 std::optional<double> parseAnswerNumber(QStringView text);
+
+// The same number written plainly, without outer spaces or thousands commas
+// ("-1234.5" for " -1,234.5 "); nothing for a text parseAnswerNumber refuses.
+std::optional<QString> plainAnswerNumber(QStringView text);
 
 // One slot of a plain kind ("N", "Q", "T", "L", "R", "F", "X").
 ResultMark CheckAnswer(const QString &answer, const QString &key, const QString &kind);
@@ -34,11 +40,14 @@ ResultMark CheckAnswer(const QString &answer, const QString &key, const QString 
 // be given again.
 ResultMark CheckGroupAnswer(const QStringList &answers, const QStringList &keys, int slot);
 
-// The alternative shown as the expected answer beside a group slot: the
-// alternatives the group's answers have not taken, handed out in slot order.
+// The alternative shown as the expected answer beside a group slot. The
+// group's wrong slots, in slot order, are handed the alternatives in key order
+// that no slot of the group gave correctly, each text once; a right slot, and
+// a wrong one left over when they run out, gets the empty text. A
+// continuation slot belongs to the group of its lead, as when judging.
 QString GroupModelAnswer(const QStringList &answers, const QStringList &keys, int slot);
 
 // The expected answer shown beside a wrong slot after a second attempt: the
-// handed-out alternative for kind "G", the first alternative of the group's
-// lead key for kind "M", the key itself for any other kind.
+// group's handed-out alternative for kinds "G" and "M", the key itself for
+// any other kind.
 QString ModelAnswer(const QStringList &answers, const QStringList &keys, const QString &kind, int slot);

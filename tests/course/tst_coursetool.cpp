@@ -93,7 +93,7 @@ QMap<QString, QByteArray> tinySource()
         {QStringLiteral("maths/paper02.txt"),
          "=== page\ngroup: Write two factors of 12 between 1 and 12. | 2;3;4;6 | G | 1 | 2\n"},
         {QStringLiteral("maths/paper03.txt"), numberPage("7")},
-        {QStringLiteral("maths/paper04.txt"), numberPage("8")},
+        {QStringLiteral("maths/paper04.txt"), "=== page\nblank: 1200 + 500 = | 1,700 | N | 1 | = 1200 + 500\n"},
         {QStringLiteral("maths/paper05.txt"), numberPage("9")},
     };
 }
@@ -212,7 +212,7 @@ void TestCourseTool::buildWritesThePackage_data()
     QTest::newRow("group: lead key and a continuation of one space")
         << QStringLiteral("30023")
         << QByteArray("...\r\n#25001#>3.85>1 2/3\r\n#25002#>144\r\n#25003#>;2;3;4;6> \r\n#25004#>7\r\n"
-                      "#25005#>8\r\n#25006#>9\r\n...\r\n");
+                      "#25005#>1,700\r\n#25006#>9\r\n...\r\n");
     QTest::newRow("group kinds and marks") << QStringLiteral("30024")
                                            << QByteArray("...\r\n#25001#>N>F\r\n#25002#>N\r\n#25003#>G>G\r\n"
                                                          "#25004#>N\r\n#25005#>N\r\n#25006#>N\r\n...\r\n");
@@ -288,7 +288,13 @@ void TestCourseTool::buildRefusesSourceErrors_data()
         << english << choicePage("5")
         << QStringLiteral("english/paper03.txt:7: the answer \"5\" is not the number of one of the 4 options");
     QTest::newRow("kind N answer that is no number")
-        << maths << numberPage("3,5") << QStringLiteral("maths/paper03.txt:5: the answer \"3,5\" of kind N is not a plain number");
+        << maths << numberPage("3,5")
+        << QStringLiteral("maths/paper03.txt:5: the answer \"3,5\" of kind N is not a number such as 3.85, -12 or 240,000");
+    QTest::newRow("kind N answer badly grouped")
+        << maths << numberPage("12,34,567") << QStringLiteral("maths/paper03.txt:5: the answer \"12,34,567\" of kind N is not a number");
+    QTest::newRow("sum that does not make a grouped key")
+        << maths << QByteArray("=== page\nblank: 1200 + 500 = | 1,600 | N | 1 | = 1200 + 500\n")
+        << QStringLiteral("maths/paper03.txt:2: the sum \"1200 + 500\" makes 1700, not the answer \"1,600\"");
     QTest::newRow("answer with two spaces in a row")
         << english << QByteArray("=== page\nkind: L\nmarks: 2\nquestion: the cat sat\nanswer: The cat  sat.\n")
         << QStringLiteral("english/paper03.txt:5: the answer \"The cat  sat.\" has two spaces in a row");
@@ -405,6 +411,8 @@ void TestCourseTool::checkNamesEachProblem_data()
         QStringLiteral("30013 (answer keys of subject 1): paper 103, page 15004, slot 1 (a): kind \"Q\" key \"0\" is not an option number"));
     row("kind N key the number rule refuses", keys2, "#25001#>3.85", "#25001#>3,85",
         QStringLiteral("30023 (answer keys of subject 2): paper 101, page 25001, slot 1 (a): kind \"N\" key \"3,85\" is not a number the answer check accepts"));
+    row("kind N key grouped badly", keys2, "#25005#>1,700", "#25005#>1,70",
+        QStringLiteral("30023 (answer keys of subject 2): paper 104, page 25005, slot 1 (a): kind \"N\" key \"1,70\" is not a number the answer check accepts"));
     row("sentence key with a doubled inner space", keys1, "The cat sat", "The cat  sat",
         QStringLiteral("30013 (answer keys of subject 1): paper 101, page 15002, slot 2 (a): key \"The cat  sat on the mat.\" is marked wrong when a pupil types it as \"The cat sat on the mat.\""));
     row("mixed number with a doubled inner space", keys2, ">1 2/3", ">1  2/3",

@@ -84,6 +84,9 @@ void TestKeyExpression::readsKeys_data()
     QTest::newRow("fraction") << QStringLiteral("2/3") << true << qint64(2) << qint64(3);
     QTest::newRow("mixed number") << QStringLiteral("1 2/3") << true << qint64(5) << qint64(3);
     QTest::newRow("negative mixed number") << QStringLiteral("-1 2/3") << true << qint64(-5) << qint64(3);
+    QTest::newRow("thousands grouped") << QStringLiteral("240,000") << true << qint64(240000) << qint64(1);
+    QTest::newRow("grouped negative decimal") << QStringLiteral("-1,234.5") << true << qint64(-2469) << qint64(2);
+    QTest::newRow("grouped badly") << QStringLiteral("1,70") << false << qint64(0) << qint64(0);
     QTest::newRow("two spaces") << QStringLiteral("1  2/3") << false << qint64(0) << qint64(0);
     QTest::newRow("space without fraction") << QStringLiteral("1 2") << false << qint64(0) << qint64(0);
     QTest::newRow("zero denominator") << QStringLiteral("2/0") << false << qint64(0) << qint64(0);

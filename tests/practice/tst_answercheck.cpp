@@ -83,30 +83,51 @@ void TestAnswerCheck::parseAnswerNumber_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("isNumber");
     QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("plain");
 
-    QTest::newRow("integer") << QStringLiteral("7") << true << 7.0;
-    QTest::newRow("leading zeros") << QStringLiteral("007") << true << 7.0;
-    QTest::newRow("decimal") << QStringLiteral("3.850") << true << 3.85;
-    QTest::newRow("spaces around") << QStringLiteral("  3.85 ") << true << 3.85;
-    QTest::newRow("minus") << QStringLiteral("-2.5") << true << -2.5;
-    QTest::newRow("plus") << QStringLiteral("+2") << true << 2.0;
-    QTest::newRow("no digits before point") << QStringLiteral(".5") << true << 0.5;
-    QTest::newRow("no digits after point") << QStringLiteral("5.") << true << 5.0;
-    QTest::newRow("empty") << QString() << false << 0.0;
-    QTest::newRow("spaces only") << QStringLiteral("   ") << false << 0.0;
-    QTest::newRow("point alone") << QStringLiteral(".") << false << 0.0;
-    QTest::newRow("sign alone") << QStringLiteral("-") << false << 0.0;
-    QTest::newRow("two points") << QStringLiteral("1.2.3") << false << 0.0;
-    QTest::newRow("unit after") << QStringLiteral("3.85 cm") << false << 0.0;
-    QTest::newRow("word") << QStringLiteral("three") << false << 0.0;
-    QTest::newRow("decimal comma") << QStringLiteral("3,85") << false << 0.0;
-    QTest::newRow("thousands separator") << QStringLiteral("1,000") << false << 0.0;
-    QTest::newRow("exponent") << QStringLiteral("1e3") << false << 0.0;
-    QTest::newRow("inner space") << QStringLiteral("1 000") << false << 0.0;
-    QTest::newRow("space after sign") << QStringLiteral("- 2") << false << 0.0;
-    QTest::newRow("tab around") << QStringLiteral("\t7") << false << 0.0;
-    QTest::newRow("infinity") << QStringLiteral("inf") << false << 0.0;
-    QTest::newRow("arabic-indic digit") << QStringLiteral("\u0663") << false << 0.0;
+    QTest::newRow("integer") << u"7"_qs << true << 7.0 << u"7"_qs;
+    QTest::newRow("leading zeros") << u"007"_qs << true << 7.0 << u"007"_qs;
+    QTest::newRow("decimal") << u"3.850"_qs << true << 3.85 << u"3.850"_qs;
+    QTest::newRow("spaces around") << u"  3.85 "_qs << true << 3.85 << u"3.85"_qs;
+    QTest::newRow("minus") << u"-2.5"_qs << true << -2.5 << u"-2.5"_qs;
+    QTest::newRow("plus") << u"+2"_qs << true << 2.0 << u"+2"_qs;
+    QTest::newRow("no digits before point") << u".5"_qs << true << 0.5 << u".5"_qs;
+    QTest::newRow("no digits after point") << u"5."_qs << true << 5.0 << u"5."_qs;
+    QTest::newRow("thousands") << u"240,000"_qs << true << 240000.0 << u"240000"_qs;
+    QTest::newRow("one thousand seven hundred") << u"1,700"_qs << true << 1700.0 << u"1700"_qs;
+    QTest::newRow("grouped with sign and decimals") << u"-1,234.5"_qs << true << -1234.5 << u"-1234.5"_qs;
+    QTest::newRow("millions") << u"12,345,678"_qs << true << 12345678.0 << u"12345678"_qs;
+    QTest::newRow("grouped with plus and spaces") << u" +1,000 "_qs << true << 1000.0 << u"+1000"_qs;
+    QTest::newRow("grouped, point without decimals") << u"1,234."_qs << true << 1234.0 << u"1234."_qs;
+
+    QTest::newRow("empty") << QString() << false << 0.0 << QString();
+    QTest::newRow("spaces only") << u"   "_qs << false << 0.0 << QString();
+    QTest::newRow("point alone") << u"."_qs << false << 0.0 << QString();
+    QTest::newRow("sign alone") << u"-"_qs << false << 0.0 << QString();
+    QTest::newRow("two points") << u"1.2.3"_qs << false << 0.0 << QString();
+    QTest::newRow("unit after") << u"3.85 cm"_qs << false << 0.0 << QString();
+    QTest::newRow("word") << u"three"_qs << false << 0.0 << QString();
+    QTest::newRow("decimal comma") << u"3,85"_qs << false << 0.0 << QString();
+    QTest::newRow("group of two") << u"1,70"_qs << false << 0.0 << QString();
+    QTest::newRow("groups of two") << u"12,34,567"_qs << false << 0.0 << QString();
+    QTest::newRow("two commas in a row") << u"1,,000"_qs << false << 0.0 << QString();
+    QTest::newRow("comma first") << u",100"_qs << false << 0.0 << QString();
+    QTest::newRow("comma after the sign") << u"-,100"_qs << false << 0.0 << QString();
+    QTest::newRow("comma last") << u"100,"_qs << false << 0.0 << QString();
+    QTest::newRow("comma after the groups") << u"1,000,"_qs << false << 0.0 << QString();
+    QTest::newRow("group of four") << u"1,0000"_qs << false << 0.0 << QString();
+    QTest::newRow("first group of four") << u"1000,000"_qs << false << 0.0 << QString();
+    QTest::newRow("first group starts with zero") << u"0,100"_qs << false << 0.0 << QString();
+    QTest::newRow("comma after the point") << u"1.000,5"_qs << false << 0.0 << QString();
+    QTest::newRow("comma in the decimals") << u"1,000.000,5"_qs << false << 0.0 << QString();
+    QTest::newRow("space in a group") << u"1, 000"_qs << false << 0.0 << QString();
+    QTest::newRow("space as separator") << u"1 000"_qs << false << 0.0 << QString();
+    QTest::newRow("exponent") << u"1e3"_qs << false << 0.0 << QString();
+    QTest::newRow("space after sign") << u"- 2"_qs << false << 0.0 << QString();
+    QTest::newRow("tab around") << u"\t7"_qs << false << 0.0 << QString();
+    QTest::newRow("infinity") << u"inf"_qs << false << 0.0 << QString();
+    QTest::newRow("too large for a double") << QString(400, u'9') << false << 0.0 << QString();
+    QTest::newRow("arabic-indic digit") << u"\u0663"_qs << false << 0.0 << QString();
 }
 
 void TestAnswerCheck::parseAnswerNumber()
@@ -117,8 +138,10 @@ void TestAnswerCheck::parseAnswerNumber()
 
     const std::optional<double> parsed = ::parseAnswerNumber(text);
     QCOMPARE(parsed.has_value(), isNumber);
-    if (isNumber)
+    if (isNumber) {
         QCOMPARE(*parsed, value);
+        QTEST(plainAnswerNumber(text).value_or(u"refused"_qs), "plain");
+    }
 }
 
 void TestAnswerCheck::checkAnswer_data()
@@ -144,6 +167,10 @@ void TestAnswerCheck::checkAnswer_data()
     QTest::newRow("N word") << QStringLiteral("three") << QStringLiteral("3") << N << W;
     QTest::newRow("N key not a number") << QStringLiteral("abc") << QStringLiteral("abc") << N << W;
     QTest::newRow("N negative zero") << QStringLiteral("-0") << QStringLiteral("0") << N << R;
+    QTest::newRow("N thousands grouped in the answer") << u"240,000"_qs << u"240000"_qs << N << R;
+    QTest::newRow("N thousands grouped in the key") << u"1700"_qs << u"1,700"_qs << N << R;
+    QTest::newRow("N grouped other value") << u"1,070"_qs << u"1700"_qs << N << W;
+    QTest::newRow("N badly grouped") << u"1,70"_qs << u"170"_qs << N << W;
 
     QTest::newRow("T case and outer spaces") << QStringLiteral(" ELEVEN ") << QStringLiteral("Eleven") << T << R;
     QTest::newRow("T trailing space") << QStringLiteral("eleven ") << QStringLiteral("Eleven") << T << R;
@@ -195,11 +222,13 @@ void TestAnswerCheck::numberAnswersIgnoreTheLocale()
     const ResultMark point = CheckAnswer(QStringLiteral("3.85"), QStringLiteral("3.85"), QStringLiteral("N"));
     const ResultMark comma = CheckAnswer(QStringLiteral("3,85"), QStringLiteral("3.85"), QStringLiteral("N"));
     const ResultMark grouped = CheckAnswer(QStringLiteral("1.000"), QStringLiteral("1000"), QStringLiteral("N"));
+    const ResultMark commaGrouped = CheckAnswer(QStringLiteral("1,000"), QStringLiteral("1000"), QStringLiteral("N"));
     QLocale::setDefault(previous);
 
     QCOMPARE(point, ResultMark::Right);
     QCOMPARE(comma, ResultMark::Wrong);
     QCOMPARE(grouped, ResultMark::Wrong);
+    QCOMPARE(commaGrouped, ResultMark::Right);
 }
 
 void TestAnswerCheck::checkGroupAnswer_data()
@@ -265,20 +294,53 @@ void TestAnswerCheck::groupModelAnswer_data()
     QTest::addColumn<QStringList>("expected");
 
     const QStringList abc = {u";a;b;c"_qs, space, space};
-    QTest::newRow("untaken alternatives in order")
-        << abc << QStringList{u"b"_qs, u"x"_qs, u"y"_qs} << QStringList{u"a"_qs, u"a"_qs, u"c"_qs};
+    QTest::newRow("untaken alternatives to the wrong slots")
+        << abc << QStringList{u"b"_qs, u"x"_qs, u"y"_qs} << QStringList{QString(), u"a"_qs, u"c"_qs};
     QTest::newRow("nothing answered") << abc << QStringList{QString(), QString(), QString()}
                                       << QStringList{u"a"_qs, u"b"_qs, u"c"_qs};
-    QTest::newRow("all taken") << abc << QStringList{u"c"_qs, u"a"_qs, u"b"_qs}
+    QTest::newRow("all right") << abc << QStringList{u"c"_qs, u"a"_qs, u"b"_qs}
                                << QStringList{QString(), QString(), QString()};
-    // A blank lead still shows the first alternative nobody gave.
-    QTest::newRow("blank lead after a taken alternative")
-        << abc << QStringList{QString(), u"a"_qs, QString()} << QStringList{u"b"_qs, u"c"_qs, u"c"_qs};
+    QTest::newRow("right answer in a later slot not shown")
+        << abc << QStringList{u"b"_qs, u"a"_qs, u"x"_qs} << QStringList{QString(), QString(), u"c"_qs};
+    QTest::newRow("right answer given again")
+        << QStringList{u";2;3;5"_qs, space, space} << QStringList{u"3"_qs, u"3"_qs, u"3"_qs}
+        << QStringList{QString(), u"2"_qs, u"5"_qs};
+    QTest::newRow("blank lead before a right slot")
+        << abc << QStringList{QString(), u"a"_qs, QString()} << QStringList{u"b"_qs, QString(), u"c"_qs};
+    QTest::newRow("alternative listed twice")
+        << QStringList{u";a;a;b"_qs, space, space} << QStringList{u"x"_qs, u"y"_qs, u"z"_qs}
+        << QStringList{u"a"_qs, u"b"_qs, QString()};
+    QTest::newRow("alternatives differing in case only")
+        << QStringList{u";Red;red ;blue"_qs, space} << QStringList{u"x"_qs, u"y"_qs}
+        << QStringList{u"Red"_qs, u"blue"_qs};
+    QTest::newRow("right answer in other case and spaces")
+        << QStringList{u";Red;blue"_qs, space} << QStringList{u" RED"_qs, u"x"_qs} << QStringList{QString(), u"blue"_qs};
+    QTest::newRow("more slots than alternatives")
+        << QStringList{u";a;b"_qs, space, space} << QStringList{u"a"_qs, u"x"_qs, u"y"_qs}
+        << QStringList{QString(), u"b"_qs, QString()};
+    QTest::newRow("each group on its own")
+        << QStringList{u";a;b"_qs, space, u"7"_qs, u";a;b"_qs, space}
+        << QStringList{u"a"_qs, u"x"_qs, u"7"_qs, u"x"_qs, u"b"_qs}
+        << QStringList{QString(), u"b"_qs, QString(), u"a"_qs, QString()};
     QTest::newRow("empty alternatives skipped") << QStringList{u";a;;b"_qs, space} << QStringList{u"x"_qs, u"y"_qs}
                                                 << QStringList{u"a"_qs, u"b"_qs};
     QTest::newRow("lead key without separator") << QStringList{u"apple"_qs} << QStringList{u"x"_qs}
                                                 << QStringList{QString()};
     QTest::newRow("continuation in slot 1") << QStringList{space} << QStringList{u"x"_qs} << QStringList{QString()};
+
+    // The lead and 21 continuation slots make one group when judged, and so
+    // here; slot 23 has no lead within reach.
+    QString longKey;
+    QStringList longKeys;
+    QStringList longShown;
+    for (int i = 1; i <= 23; ++i) {
+        longKey += u";a"_qs + QString::number(i);
+        longKeys.append(space);
+        longShown.append(u"a"_qs + QString::number(i));
+    }
+    longKeys.front() = longKey;
+    longShown.back().clear();
+    QTest::newRow("longest group") << longKeys << QStringList(23) << longShown;
 }
 
 void TestAnswerCheck::groupModelAnswer()
@@ -308,8 +370,13 @@ void TestAnswerCheck::modelAnswer_data()
     QTest::newRow("M single alternative") << QStringList{u";alpha beta"_qs} << QStringList{u"x"_qs} << u"M"_qs << 1
                                           << u"alpha beta"_qs;
     QTest::newRow("M continuation uses its lead")
+        << QStringList{u"7"_qs, u";red;blue"_qs, space} << QStringList{u"7"_qs, u"pink"_qs, u"grey"_qs} << u"M"_qs
+        << 3 << u"blue"_qs;
+    QTest::newRow("M shows no alternative given right in its group")
         << QStringList{u"7"_qs, u";red;blue"_qs, space} << QStringList{u"7"_qs, u"red"_qs, u"pink"_qs} << u"M"_qs
-        << 3 << u"red"_qs;
+        << 3 << u"blue"_qs;
+    QTest::newRow("M right slot shows nothing")
+        << QStringList{u";red;blue"_qs} << QStringList{u"Red"_qs} << u"M"_qs << 1 << QString();
     QTest::newRow("M continuation in slot 1") << QStringList{space} << QStringList{u"x"_qs} << u"M"_qs << 1
                                               << QString();
     QTest::newRow("G hands out alternatives")

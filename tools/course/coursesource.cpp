@@ -152,7 +152,7 @@ bool checkAnswerText(const QString &answer, const QString &kind, const SourcePla
         return false;
     }
     if (kind == u"N" && !parseAnswerNumber(answer)) {
-        errors.add(place, QStringLiteral("the answer %1 of kind N is not a plain number such as 3.85 or -12")
+        errors.add(place, QStringLiteral("the answer %1 of kind N is not a number such as 3.85, -12 or 240,000")
                               .arg(quoted(answer)));
         return false;
     }

@@ -1,5 +1,7 @@
 #include "keyexpression.h"
 
+#include "practice/answercheck.h"
+
 #include <QtNumeric>
 
 #include <numeric>
@@ -258,7 +260,9 @@ std::optional<Fraction> keyValue(QStringView key)
     const qsizetype space = key.indexOf(u' ');
     const qsizetype slash = key.indexOf(u'/');
     if (slash < 0) {
-        value = space < 0 ? decimalValue(key) : std::nullopt;
+        // Thousands grouped with commas as the answer check takes them: "240,000".
+        const std::optional<QString> plain = space < 0 ? plainAnswerNumber(key) : std::nullopt;
+        value = plain ? decimalValue(*plain) : std::nullopt;
     } else {
         const QStringView fraction = space < 0 ? key : key.mid(space + 1);
         const qsizetype bar = fraction.indexOf(u'/');

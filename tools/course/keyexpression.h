@@ -50,9 +50,10 @@ namespace KeyExpression {
 // The value of expression, or nothing with *error saying what is wrong.
 std::optional<Fraction> evaluate(QStringView expression, QString *error);
 
-// The number a key writes: "145", "-3.85", "2/3" or the mixed number "1 2/3"
-// (one space between the whole number and the fraction). Nothing for a key
-// that is not written as a number.
+// The number a key writes: "145", "-3.85", "240,000" (thousands grouped as a
+// kind "N" answer may group them), "2/3" or the mixed number "1 2/3" (one
+// space between the whole number and the fraction). Nothing for a key that
+// is not written as a number.
 std::optional<Fraction> keyValue(QStringView key);
 
 } // namespace KeyExpression
