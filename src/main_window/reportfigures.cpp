@@ -10,45 +10,24 @@ namespace {
 // Never named weakest or strongest, though its papers count everywhere else.
 const QString mockExamination = QStringLiteral("Mock Examination");
 
-struct Totals
-{
-    double count = 0;
-    double sum = 0;
-};
-
 // Adds the readable scores of one topic's papers; an empty text is an attempt never marked.
-Totals tallyScores(const QStringList &scores, int topic)
+ScoreSum tallyScores(const QStringList &scores, int topic)
 {
-    Totals totals;
+    ScoreSum sum;
     const int first = topic * CourseModel::PapersPerTopic;
-    for (int paper = first; paper < first + CourseModel::PapersPerTopic; ++paper) {
-        if (const std::optional<double> score = parseScore(scores.value(paper))) {
-            totals.count += 1;
-            totals.sum += *score;
-        }
-    }
-    return totals;
+    for (int paper = first; paper < first + CourseModel::PapersPerTopic; ++paper)
+        sum.add(scores.value(paper));
+    return sum;
 }
 
-TopicTally tallyTopic(const QStringList &fse, const QStringList &sse, int topic)
+QString topicAverage(const ScoreSum &sum)
 {
-    const Totals first = tallyScores(fse, topic);
-    const Totals second = tallyScores(sse, topic);
-    TopicTally tally{first.count, first.sum, second.count, second.sum, 0};
-    // Ranked on every marked attempt; a topic without a first score is not ranked.
-    if (first.count > 0)
-        tally.blended = (first.sum + second.sum) / (first.count + second.count);
-    return tally;
+    return sum.count() < 1 ? QString() : sum.averageText() + u'%';
 }
 
-QString averageText(double sum, double count)
+QString overallAverage(const ScoreSum &sum)
 {
-    return count < 1 ? QString() : formatScore(sum / count) + u'%';
-}
-
-QString overallAverage(double sum, double count)
-{
-    return count < 1 ? QStringLiteral("-") : averageText(sum, count);
+    return sum.count() < 1 ? QStringLiteral("-") : topicAverage(sum);
 }
 
 // Ties go to the later topic: a later candidate replaces the current pick on equal values.
@@ -56,19 +35,29 @@ void rankTopics(ReportFigures &figures, int topicCount, const QStringList &topic
 {
     figures.weakestTopic = figures.strongestTopic = QStringLiteral("-");
     const auto attempted = std::count_if(figures.tallies.cbegin(), figures.tallies.cend(),
-                                         [](const TopicTally &tally) { return tally.firstCount > 0; });
+                                         [](const TopicTally &tally) { return tally.first.count() > 0; });
     if (attempted < 2)
         return;
+    // Compared exactly, so two topics with the same average tie whatever
+    // order their scores were added in.
     int weakest = -1;
     int strongest = -1;
+    ScoreSum weakestSum;
+    ScoreSum strongestSum;
     for (int topic = 0; topic < topicCount; ++topic) {
         const TopicTally &tally = figures.tallies.at(topic);
-        if (tally.firstCount == 0 || topicNames.value(topic) == mockExamination)
+        // A topic without a first score is not ranked; one with, on every marked attempt.
+        if (tally.first.count() == 0 || topicNames.value(topic) == mockExamination)
             continue;
-        if (weakest < 0 || tally.blended <= figures.tallies.at(weakest).blended)
+        const ScoreSum blended = tally.blended();
+        if (weakest < 0 || ScoreSum::compareAverages(blended, weakestSum) <= 0) {
             weakest = topic;
-        if (strongest < 0 || tally.blended >= figures.tallies.at(strongest).blended)
+            weakestSum = blended;
+        }
+        if (strongest < 0 || ScoreSum::compareAverages(blended, strongestSum) >= 0) {
             strongest = topic;
+            strongestSum = blended;
+        }
     }
     if (weakest < 0)
         return;
@@ -81,10 +70,10 @@ TopicRow topicRow(const TopicTally &tally, const QString &name, bool present)
     TopicRow row;
     row.name = name;
     row.visible = present;
-    row.firstText = averageText(tally.firstSum, tally.firstCount);
-    row.secondText = averageText(tally.secondSum, tally.secondCount);
-    row.firstFraction = tally.firstCount > 0 ? tally.firstSum / tally.firstCount / 100 : 0;
-    row.secondFraction = tally.secondCount > 0 ? tally.secondSum / tally.secondCount / 100 : 0;
+    row.firstText = topicAverage(tally.first);
+    row.secondText = topicAverage(tally.second);
+    row.firstFraction = tally.first.average() / 100;
+    row.secondFraction = tally.second.average() / 100;
     return row;
 }
 
@@ -95,21 +84,21 @@ ReportFigures ComputeReport(int topicCount, int paperCount, const QStringList &t
 {
     topicCount = std::clamp(topicCount, 0, CourseModel::MaxTopics);
     ReportFigures figures;
-    Totals first;
-    Totals second;
+    ScoreSum first;
+    ScoreSum second;
     for (int topic = 0; topic < CourseModel::MaxTopics; ++topic) {
         const bool present = topic < topicCount;
-        const TopicTally tally = present ? tallyTopic(fse, sse, topic) : TopicTally();
+        const TopicTally tally =
+            present ? TopicTally{tallyScores(fse, topic), tallyScores(sse, topic)} : TopicTally();
         figures.tallies.append(tally);
         figures.rows.append(topicRow(tally, present ? topicNames.value(topic) : QString(), present));
-        first.count += tally.firstCount;
-        first.sum += tally.firstSum;
-        second.count += tally.secondCount;
-        second.sum += tally.secondSum;
+        first += tally.first;
+        second += tally.second;
     }
-    figures.firstAverage = overallAverage(first.sum, first.count);
-    figures.secondAverage = overallAverage(second.sum, second.count);
-    figures.papersCompleted = QStringLiteral("%1 / %2").arg(int(first.count)).arg(paperCount);
+    // Over all marked papers of the subject, not over the topic averages.
+    figures.firstAverage = overallAverage(first);
+    figures.secondAverage = overallAverage(second);
+    figures.papersCompleted = QStringLiteral("%1 / %2").arg(first.count()).arg(paperCount);
     rankTopics(figures, topicCount, topicNames);
     return figures;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "progress/numbertext.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -7,14 +9,20 @@
 // The figures of the report card's overall and topical sections, computed
 // from one subject's topic names and first- and second-attempt score texts.
 
-// One topic's marked papers; blended ranks the topics for weakest and strongest.
+// One topic's marked papers, first and second attempts apart.
 struct TopicTally
 {
-    double firstCount = 0;
-    double firstSum = 0;
-    double secondCount = 0;
-    double secondSum = 0;
-    double blended = 0;
+    ScoreSum first;
+    ScoreSum second;
+
+    // Every marked attempt of the topic together: its average ranks the
+    // topics for weakest and strongest.
+    ScoreSum blended() const
+    {
+        ScoreSum all = first;
+        all += second;
+        return all;
+    }
 };
 
 // One row of the topical section. The fractions (0..1) size the bars from the

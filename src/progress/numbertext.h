@@ -18,3 +18,47 @@ QString formatScore(double value);
 
 // A stored score text; nullopt when it is empty or not a finite number.
 std::optional<double> parseScore(QStringView text);
+
+// A decimal number held exactly as units / 10^scale.
+struct ExactDecimal
+{
+    qint64 units = 0;
+    int scale = 0;
+};
+
+// The exact value of a score text in plain decimal notation (spaces around,
+// an optional sign, digits and at most one "."), as the program writes
+// scores; nullopt for any other text and for one with more digits than
+// 64 bits hold.
+std::optional<ExactDecimal> parseExactScore(QStringView text);
+
+// Stored scores added up. Doubles would hold 66.7 + 80 as 146.69999... and
+// round its half, 73.35, down; so the sum is also kept exact, as an
+// ExactDecimal, for as long as it fits. Only a sum that outgrows 64 bits, or
+// a score in another notation ("7.335e1"), falls back to the double.
+class ScoreSum
+{
+public:
+    // Adds one stored score; a text that is not a number is skipped (false).
+    bool add(QStringView text);
+    ScoreSum &operator+=(const ScoreSum &other);
+
+    int count() const { return m_count; }
+    // The average as a double, 0 without scores.
+    double average() const;
+    // The average rounded to one decimal place, ties to the even digit,
+    // worked out on the exact value, in its shortest form ("73.4", "85");
+    // empty without scores.
+    QString averageText() const;
+    // Whether the sum is still exact.
+    bool isExact() const { return m_exact.has_value(); }
+
+    // Below zero, zero or above zero as a's average is below, equal to or
+    // above b's; exact where both sums are. Neither may be empty.
+    static int compareAverages(const ScoreSum &a, const ScoreSum &b);
+
+private:
+    int m_count = 0;
+    double m_total = 0;
+    std::optional<ExactDecimal> m_exact = ExactDecimal();
+};

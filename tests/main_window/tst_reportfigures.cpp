@@ -91,6 +91,22 @@ void TestReportFigures::overall_data()
                                                 << u"72.2%"_qs << u"-"_qs << u"2 / 25"_qs << u"-"_qs << u"-"_qs;
     QTest::newRow("average 85.75 ties to even") << 5 << five << scoresAt({{1, u"85.5"_qs}, {2, u"86"_qs}}) << none
                                                 << u"85.8%"_qs << u"-"_qs << u"2 / 25"_qs << u"-"_qs << u"-"_qs;
+    QTest::newRow("average 73.35 rounds on its exact value")
+        << 5 << five << scoresAt({{1, u"66.7"_qs}, {2, u"80"_qs}}) << scoresAt({{1, u"85"_qs}, {2, u"92.3"_qs}})
+        << u"73.4%"_qs << u"88.6%"_qs << u"2 / 25"_qs << u"-"_qs << u"-"_qs;
+    QTest::newRow("averages over several topics")
+        << 5 << five << scoresAt({{1, u"66.7"_qs}, {6, u"80"_qs}, {11, u"66.7"_qs}, {16, u"80"_qs}}) << none
+        << u"73.4%"_qs << u"-"_qs << u"4 / 25"_qs << u"Topic 3 "_qs << u"Topic 4 "_qs;
+    QTest::newRow("score written with more decimals")
+        << 5 << five << scoresAt({{1, u"66.70000000"_qs}, {2, u"80.0"_qs}}) << none << u"73.4%"_qs << u"-"_qs
+        << u"2 / 25"_qs << u"-"_qs << u"-"_qs;
+    // As doubles, topic 1's sum is 60.599999999999994 and topic 2's 60.6:
+    // topic 1 would look weaker, though the two averages are the same.
+    QTest::newRow("equal averages tie exactly")
+        << 5 << five
+        << scoresAt({{1, u"10.1"_qs}, {2, u"20.2"_qs}, {3, u"30.3"_qs}, {6, u"30.3"_qs}, {7, u"20.2"_qs},
+                     {8, u"10.1"_qs}})
+        << none << u"20.2%"_qs << u"-"_qs << u"6 / 25"_qs << u"Topic 2 "_qs << u"Topic 2 "_qs;
     QTest::newRow("scores beyond the topic count ignored")
         << 1 << topicNames(1) << scoresAt({{1, u"80"_qs}, {6, u"20"_qs}}) << none << u"80%"_qs << u"-"_qs
         << u"1 / 5"_qs << u"-"_qs << u"-"_qs;
@@ -122,14 +138,15 @@ void TestReportFigures::tallies()
 
     QCOMPARE(figures.tallies.size(), 10);
     const TopicTally &first = figures.tallies.at(0);
-    QCOMPARE(first.firstCount, 2.0);
-    QCOMPARE(first.firstSum, 150.0);
-    QCOMPARE(first.blended, 75.0);
+    QCOMPARE(first.first.count(), 2);
+    QCOMPARE(first.first.average(), 75.0);
+    QCOMPARE(first.blended().average(), 75.0);
     const TopicTally &second = figures.tallies.at(1);
-    QCOMPARE(second.secondCount, 1.0);
-    QCOMPARE(second.blended, 95.0);
+    QCOMPARE(second.second.count(), 1);
+    QCOMPARE(second.blended().count(), 2);
+    QCOMPARE(second.blended().average(), 95.0);
     // Paper 11 belongs to topic 3, which this subject does not have.
-    QCOMPARE(figures.tallies.at(2).firstCount, 0.0);
+    QCOMPARE(figures.tallies.at(2).first.count(), 0);
 }
 
 void TestReportFigures::topicRows_data()
@@ -148,7 +165,9 @@ void TestReportFigures::topicRows_data()
     QTest::newRow("bar from the unrounded average")
         << 4 << u"Topic 4"_qs << u"70.3%"_qs << 211.0 / 300 << QString() << 0.0 << true;
     QTest::newRow("second attempt on its own") << 5 << u"Topic 5"_qs << u"50%"_qs << 0.5 << u"90%"_qs << 0.9 << true;
-    QTest::newRow("row 6 hidden") << 6 << QString() << QString() << 0.0 << QString() << 0.0 << false;
+    QTest::newRow("texts rounded on the exact average")
+        << 6 << u"Topic 6"_qs << u"73.4%"_qs << 0.7335 << u"88.6%"_qs << 0.8865 << true;
+    QTest::newRow("row 7 hidden") << 7 << QString() << QString() << 0.0 << QString() << 0.0 << false;
     QTest::newRow("row 10 hidden") << 10 << QString() << QString() << 0.0 << QString() << 0.0 << false;
 }
 
@@ -163,9 +182,11 @@ void TestReportFigures::topicRows()
                                       {17, u"70"_qs},
                                       {18, u"71"_qs},
                                       {21, u"40"_qs},
-                                      {22, u"60"_qs}});
-    const QStringList sse = scoresAt({{22, u"90"_qs}});
-    const ReportFigures figures = ComputeReport(5, 25, topicNames(10), fse, sse);
+                                      {22, u"60"_qs},
+                                      {26, u"66.7"_qs},
+                                      {27, u"80"_qs}});
+    const QStringList sse = scoresAt({{22, u"90"_qs}, {26, u"85"_qs}, {27, u"92.3"_qs}});
+    const ReportFigures figures = ComputeReport(6, 30, topicNames(10), fse, sse);
 
     QCOMPARE(figures.rows.size(), 10);
     const TopicRow &row = figures.rows.at(topic - 1);
