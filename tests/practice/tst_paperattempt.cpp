@@ -643,9 +643,15 @@ void TestPaperAttempt::secondAttemptRevealsExpectedAnswers_data()
     QTest::newRow("group hands out what is left") << 2 << QStringList{u"2"_qs, u"2"_qs}
                                                   << QStringList{QString(), u"5"_qs} << QList<ResultMark>{R, W}
                                                   << QStringList{QString(), u"3"_qs};
-    QTest::newRow("each slot of an M group shows the lead's first alternative")
+    QTest::newRow("a right answer given again is not shown back")
+        << 2 << QStringList{u"3"_qs, u"x"_qs} << QStringList{QString(), u"3"_qs} << QList<ResultMark>{R, W}
+        << QStringList{QString(), u"2"_qs};
+    QTest::newRow("wrong slots of an M group show distinct alternatives")
         << 3 << QStringList{u"blue"_qs, u"pink"_qs, QString()} << QStringList{QString(), u"blue"_qs, QString()}
-        << QList<ResultMark>{R, W, W} << QStringList{QString(), u"red"_qs, u"red"_qs};
+        << QList<ResultMark>{R, W, W} << QStringList{QString(), u"red"_qs, u"green"_qs};
+    QTest::newRow("M group: neither the carried-over nor the new right answer shown")
+        << 3 << QStringList{u"blue"_qs, u"x"_qs, u"y"_qs} << QStringList{QString(), u"red"_qs, u"pink"_qs}
+        << QList<ResultMark>{R, R, W} << QStringList{QString(), QString(), u"green"_qs};
 }
 
 void TestPaperAttempt::secondAttemptRevealsExpectedAnswers()
