@@ -1,7 +1,9 @@
 #include "course/coursepackage.h"
+#include "course/questionbank.h"
 #include "embeddedcourse.h"
 #include "main_window/contents.h"
 #include "progress/datafolder.h"
+#include "sessionend.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -91,6 +93,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvale"));
     const Options options = parseOptions(app);
+    // From here on, logout and shutdown end the program without losing work.
+    SessionEnd sessionEnd;
 
     registerEmbeddedCourse();
     const CoursePackage package =
@@ -107,8 +111,12 @@ int main(int argc, char *argv[])
         return refuse(QApplication::translate("main", "Quorvale is already running with its progress in %1. "
                                                       "Only one copy can keep the same progress at a time.")
                           .arg(QDir::toNativeSeparators(dataFolder.path())));
+    // Only now, with no other copy showing one, are page files strays.
+    QuestionPageFiles::removeLeftovers(dataFolder.path());
 
     Contents contents(package, dataFolder.path());
+    sessionEnd.setMainWindow(&contents);
     contents.start();
-    return app.exec();
+    // A start-up message answered by the end of the session has ended it already.
+    return sessionEnd.hasEnded() ? 0 : app.exec();
 }

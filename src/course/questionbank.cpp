@@ -3,8 +3,10 @@
 #include "coursepackage.h"
 #include "taggedrecords.h"
 
+#include <QDir>
 #include <QFile>
 #include <QObject>
+#include <QRegularExpression>
 
 using namespace TaggedRecords;
 
@@ -95,6 +97,16 @@ QuestionPageFiles::~QuestionPageFiles()
 QString QuestionPageFiles::pathFor(const QString &dataDir, const QString &pageId)
 {
     return dataDir + QStringLiteral("/temppaper") + pageId + QStringLiteral(".mht");
+}
+
+void QuestionPageFiles::removeLeftovers(const QString &dataDir)
+{
+    static const QRegularExpression pageFileName(QStringLiteral("^temppaper[0-9]+\\.mht$"));
+    const QDir folder(dataDir);
+    for (const QString &name : folder.entryList({QStringLiteral("temppaper*.mht")}, QDir::Files | QDir::Hidden)) {
+        if (pageFileName.match(name).hasMatch())
+            QFile::remove(folder.filePath(name));
+    }
 }
 
 QString QuestionPageFiles::ShowQuestionPage(const QString &pageId)

@@ -63,6 +63,10 @@ public:
 
     static QString pathFor(const QString &dataDir, const QString &pageId);
 
+    // Removes the page files a run that was killed left in dataDir, and no
+    // other file. Only for a folder no running copy is using.
+    static void removeLeftovers(const QString &dataDir);
+
     // Writes the page first and only then drops the previous one, so a page
     // that cannot be written leaves the current one on show. Returns the new
     // path, or empty on failure.
