@@ -1,5 +1,6 @@
-// Random answers against random keys of every kind: the checks, the group
-// rules, the model answers and a whole paper's judging and scoring.
+// Random answers against random keys of every kind: the checks, the number
+// rule, the group rules, the expected answers and a whole paper's judging
+// and scoring.
 #include "practice/answercheck.h"
 #include "practice/scoring.h"
 
@@ -17,6 +18,29 @@ void require(bool condition)
 {
     if (!condition)
         std::abort();
+}
+
+QString normalised(const QString &text)
+{
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && text.at(from) == u' ')
+        ++from;
+    while (to > from && text.at(to - 1) == u' ')
+        --to;
+    return text.mid(from, to - from).toLower();
+}
+
+// The lead slot (0-based) of the slot at index, as judging finds it; -1 for none.
+qsizetype leadOf(const QStringList &keys, qsizetype index)
+{
+    if (keys.at(index) != u" ")
+        return index;
+    for (qsizetype i = index - 1; i >= 0 && i >= index - 21; --i) {
+        if (keys.at(i) != u" ")
+            return i;
+    }
+    return -1;
 }
 
 const QStringList kindLetters = {QStringLiteral("N"), QStringLiteral("Q"), QStringLiteral("T"), QStringLiteral("L"),
@@ -42,6 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         marks.append(slot.size() % 4);
     }
 
+    QStringList shown;
+    QList<ResultMark> groupResults;
     for (qsizetype i = 0; i < keys.size(); ++i) {
         const int slot = int(i + 1);
         const ResultMark own = CheckAnswer(answers.at(i), keys.at(i), kinds.at(i));
@@ -50,13 +76,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         // Every plain kind is judged; only unknown kinds give no mark.
         if (own == ResultMark::None)
             require(kinds.at(i).size() != 1 || !QStringLiteral("NQTLRFX").contains(kinds.at(i)));
-        CheckGroupAnswer(answers, keys, slot);
-        GroupModelAnswer(answers, keys, slot);
-        ModelAnswer(answers, keys, kinds.at(i), slot);
+        const ResultMark group = CheckGroupAnswer(answers, keys, slot);
+        const QString expected = GroupModelAnswer(answers, keys, slot);
+        // A right slot shows nothing; a wrong one an alternative of its lead's key.
+        require(expected.isEmpty() || group == ResultMark::Wrong);
+        if (!expected.isEmpty())
+            require(keys.at(leadOf(keys, i)).mid(1).split(u';').contains(expected));
+        shown.append(normalised(expected));
+        groupResults.append(group);
+        const QString model = ModelAnswer(answers, keys, kinds.at(i), slot);
+        require(model == (isGroupKind(kinds.at(i)) ? expected : keys.at(i)));
 
         if (const auto number = parseAnswerNumber(answers.at(i))) {
             require(std::isfinite(*number));
             require(parseAnswerNumber(QString(u' ' + answers.at(i) + u' ')) == number);
+            const std::optional<QString> plain = plainAnswerNumber(answers.at(i));
+            require(plain && !plain->contains(u',') && parseAnswerNumber(*plain) == number);
+        }
+    }
+
+    // Within one group no text is shown twice, nor one the group gave right.
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        if (shown.at(i).isEmpty())
+            continue;
+        for (qsizetype j = 0; j < keys.size(); ++j) {
+            if (j == i || leadOf(keys, j) != leadOf(keys, i))
+                continue;
+            require(shown.at(j) != shown.at(i));
+            if (groupResults.at(j) == ResultMark::Right)
+                require(normalised(answers.at(j)) != shown.at(i));
         }
     }
     CheckGroupAnswer(answers, keys, 0);
