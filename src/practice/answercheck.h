@@ -28,7 +28,7 @@ bool isGroupKind(const QString &kind);
 std::optional<double> parseAnswerNumber(QStringView text);
 
 // The same number written plainly, without outer spaces or thousands commas
-// ("-1234.5" for " -1,234.5 "); nothing for a text parseAnswerNumber refuses.
+// ("-1234.5" for " -1,234.5 "); nothing for a text not written as one.
 std::optional<QString> plainAnswerNumber(QStringView text);
 
 // One slot of a plain kind ("N", "Q", "T", "L", "R", "F", "X").
