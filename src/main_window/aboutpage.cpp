@@ -1,5 +1,6 @@
 #include "aboutpage.h"
 
+#include "skin/accessiblerole.h"
 #include "skin/clickablelabel.h"
 #include "skin/picturebox.h"
 
@@ -45,11 +46,12 @@ AboutPage::AboutPage(std::shared_ptr<PictureCache> pictures, QWidget *parent)
 
     centred(QStringLiteral("For Windows"), 124, 16);
 
-    auto *link = new ClickableLabel(this);
+    auto *link = m_link = new ClickableLabel(this);
     link->setObjectName(QStringLiteral("lbl_QVURL"));
     link->setText(makerPage().host());
     link->setHint(QStringLiteral("Go to Quorvale home page"));
     link->setFocusable(true);
+    setAccessibleRole(link, QAccessible::Link);
     link->setCursor(Qt::PointingHandCursor);
     QFont underlined = link->font();
     underlined.setUnderline(true);
@@ -78,4 +80,9 @@ AboutPage::AboutPage(std::shared_ptr<PictureCache> pictures, QWidget *parent)
 void AboutPage::setProgramName(const QString &name)
 {
     m_programName->setText(name);
+}
+
+QList<QWidget *> AboutPage::focusStops() const
+{
+    return {m_link};
 }

@@ -22,9 +22,13 @@ public:
 
     void setProgramName(const QString &name);
 
+    // The page's one focus stop: the link.
+    QList<QWidget *> focusStops() const;
+
 signals:
     void linkClicked();
 
 private:
     QLabel *m_programName;
+    ClickableLabel *m_link;
 };

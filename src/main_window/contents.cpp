@@ -9,6 +9,7 @@
 #include "reportfigures.h"
 #include "resultsprinter.h"
 #include "resultsprintout.h"
+#include "skin/accessiblerole.h"
 #include "skin/buttonticker.h"
 #include "skin/clickablelabel.h"
 #include "skin/imagebutton.h"
@@ -26,6 +27,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPrinterInfo>
+#include <QShortcut>
 
 namespace {
 
@@ -36,25 +38,40 @@ const QPoint stripPlace(2, 60);
 const QSize stripSize(401, 51);
 const QSize pageSize(twips(6015), twips(5655));
 
-// A toolbar slot's caption, hint and picture stem for one kind of tab.
+const QKeySequence printKey(Qt::CTRL | Qt::Key_P);
+const QKeySequence closeKey(Qt::CTRL | Qt::Key_Q);
+const QKeySequence keysKey(Qt::Key_F1);
+
+QKeySequence tabKey(int tab)
+{
+    return QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + tab));
+}
+
+QString keyText(const QKeySequence &key)
+{
+    return key.toString(QKeySequence::NativeText);
+}
+
+// A toolbar slot's caption, hint, picture stem and keys for one kind of tab.
 struct ToolBarRole
 {
     QString caption;
     QString hint;
     QString picture;
+    QList<QKeySequence> keys;
 };
 
 ToolBarRole subjectRole(int slot)
 {
     switch (slot) {
     case 1:
-        return {QStringLiteral("Home"), QStringLiteral("Load Home page"), QStringLiteral("home")};
+        return {QStringLiteral("Home"), QStringLiteral("Load Home page"), QStringLiteral("home"), {}};
     case 2:
-        return {QStringLiteral("Report"), QStringLiteral("Load Report card"), QStringLiteral("report")};
+        return {QStringLiteral("Report"), QStringLiteral("Load Report card"), QStringLiteral("report"), {}};
     case 3:
-        return {QStringLiteral("Print"), QStringLiteral("Print results"), QStringLiteral("print")};
+        return {QStringLiteral("Print"), QStringLiteral("Print results"), QStringLiteral("print"), {printKey}};
     default:
-        return {QStringLiteral("Close"), QStringLiteral("Close program"), QStringLiteral("close")};
+        return {QStringLiteral("Close"), QStringLiteral("Close program"), QStringLiteral("close"), {closeKey}};
     }
 }
 
@@ -62,13 +79,13 @@ ToolBarRole helpRole(int slot)
 {
     switch (slot) {
     case 1:
-        return {QStringLiteral("About"), QStringLiteral("About Quorvale"), QStringLiteral("about")};
+        return {QStringLiteral("About"), QStringLiteral("About Quorvale"), QStringLiteral("about"), {}};
     case 2:
-        return {QStringLiteral("Trash"), QStringLiteral("Trash past results"), QStringLiteral("trash")};
+        return {QStringLiteral("Trash"), QStringLiteral("Trash past results"), QStringLiteral("trash"), {}};
     case 3:
         return {};
     default:
-        return {QStringLiteral("Setup"), QStringLiteral("Printer Setup"), QStringLiteral("setup")};
+        return {QStringLiteral("Setup"), QStringLiteral("Printer Setup"), QStringLiteral("setup"), {}};
     }
 }
 
@@ -138,6 +155,9 @@ Contents::Contents(CoursePackage package, QString dataDir, Services services, QW
     }
 
     buildTabsAndToolBar();
+    setTabOrderFollowingScreen();
+    auto *keysShortcut = new QShortcut(keysKey, this);
+    connect(keysShortcut, &QShortcut::activated, this, &Contents::showKeys);
 
     connect(m_home, &HomePage::topicClicked, this, &Contents::selectTopic);
     connect(m_home, &HomePage::paperClicked, this, &Contents::OpenPaper);
@@ -177,6 +197,8 @@ void Contents::buildTabsAndToolBar()
         QFont bold = caption->font();
         bold.setBold(true);
         caption->setFont(bold);
+        setAccessibleRole(button, QAccessible::PageTab);
+        setAccessibleSelected(button, false);
         connect(button, &ImageButton::clicked, this, [this, tab] { clickTab(tab); });
         m_tabs.append(button);
     }
@@ -222,6 +244,8 @@ void Contents::start()
         showBody(m_noSubjects);
     }
     show();
+    // The pupil starts in the list of topics (or, without subjects, on Help).
+    focusPageStart(m_currentPage);
     m_ticker->tick();
     reportSetAside(setAside);
 }
@@ -257,7 +281,13 @@ void Contents::showCourse()
         const QString name = tab == HelpTab ? QStringLiteral("Help") : m_course.subject(tab).name;
         button->caption()->setText(name);
         fitTextToWidth(button->caption(), button->caption()->width());
-        button->setHint(tab == HelpTab ? QStringLiteral("Help") : u"Load " + name + u" Module");
+        const QString hint = tab == HelpTab ? QStringLiteral("Help") : u"Load " + name + u" Module";
+        button->setHint(hint);
+        // A page tab is named by its caption, as the pupil sees it.
+        button->setAccessibleName(name);
+        button->setAccessibleDescription(hint);
+        if (tab != HelpTab && m_course.isPresent(tab))
+            button->setKeys({tabKey(tab)});
     }
 }
 
@@ -293,6 +323,7 @@ void Contents::ShowTabSelected(int tab)
         button->move(button->x(), top);
         const QString stem = t == tab ? QStringLiteral("tabs_front_") : QStringLiteral("tabs_back_");
         button->setPictures({stem + QStringLiteral("off.bmp"), stem + QStringLiteral("on.bmp"), {}, {}});
+        setAccessibleSelected(button, t == tab);
     }
 }
 
@@ -325,6 +356,7 @@ void Contents::showToolBarRoles()
         ImageButton *button = m_toolBar[slot - 1];
         const ToolBarRole role = help ? helpRole(slot) : subjectRole(slot);
         button->setVisible(!role.caption.isEmpty());
+        button->setKeys(role.keys);
         if (role.caption.isEmpty())
             continue;
         button->setPictures({role.picture + QStringLiteral("_off.bmp"), role.picture + QStringLiteral("_on.bmp"),
@@ -332,6 +364,9 @@ void Contents::showToolBarRoles()
         button->caption()->setText(role.caption);
         button->setHint(role.hint);
     }
+    // Ctrl+Q closes the program from every tab: on Help, where the toolbar
+    // has no Close, through the title bar's.
+    m_frame->closeButton()->setKeys(help ? QList<QKeySequence>{closeKey} : QList<QKeySequence>{});
 }
 
 void Contents::ShowPage()
@@ -378,12 +413,51 @@ void Contents::ShowPage()
 
 void Contents::showBody(QWidget *page)
 {
+    // A focus on the page going away follows to the start of the new one.
+    QWidget *focused = focusWidget();
+    const bool focusLeaves = !focused || (m_currentPage && m_currentPage != page && m_currentPage->isAncestorOf(focused));
     if (m_currentPage && m_currentPage != page)
         m_currentPage->hide();
     m_currentPage = page;
     page->move(m_strip->x(), m_strip->y() + m_strip->height());
     page->show();
     page->raise();
+    if (focusLeaves)
+        focusPageStart(page);
+}
+
+void Contents::setTabOrderFollowingScreen()
+{
+    // Tabs, toolbar, then the pages' own stops in the order they stand; only
+    // the page in front is shown, so only its stops are reached.
+    QList<QWidget *> order;
+    for (ImageButton *tab : std::as_const(m_tabs))
+        order.append(tab);
+    for (ImageButton *button : std::as_const(m_toolBar))
+        order.append(button);
+    order += m_home->focusStops();
+    order += m_report->focusStops();
+    order += m_about->focusStops();
+    order += m_trash->focusStops();
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+}
+
+void Contents::focusPageStart(QWidget *page)
+{
+    // The first stop of the page in the focus chain; a page without one
+    // (no subjects, or erasing done) leaves the focus on the Help tab.
+    QWidget *stop = page;
+    do {
+        stop = stop->nextInFocusChain();
+        if (page->isAncestorOf(stop) && stop->isVisibleTo(this) && stop->isEnabled()
+            && (stop->focusPolicy() & Qt::TabFocus)) {
+            stop->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    } while (stop != page);
+    if (!focusWidget() || !focusWidget()->isVisibleTo(this))
+        m_tabs[m_tabPos - 1]->setFocus(Qt::OtherFocusReason);
 }
 
 void Contents::LoadSubject()
@@ -513,6 +587,26 @@ void Contents::PrintResults()
     }
     if (!ResultsPrinter::print(lines, printer))
         dialogs.tell(this, title, QStringLiteral("The printer reported a problem: your results were not printed."));
+}
+
+QList<KeyHelp> Contents::keys() const
+{
+    QList<KeyHelp> keys;
+    for (int subject : m_course.presentSubjects())
+        keys.append({keyText(tabKey(subject)), m_course.subject(subject).name + QStringLiteral(" tab")});
+    keys.append({QStringLiteral("Up, Down"), QStringLiteral("Topic above or below, in the list of topics")});
+    keys.append({QStringLiteral("Home, End"), QStringLiteral("First or last topic")});
+    keys.append({QStringLiteral("Tab, Shift+Tab"), QStringLiteral("Next or previous control")});
+    keys.append({QStringLiteral("Space, Return"), QStringLiteral("Press the control with the focus")});
+    keys.append({keyText(printKey), QStringLiteral("Print results")});
+    keys.append({keyText(closeKey), QStringLiteral("Close the program")});
+    keys.append({keyText(keysKey), QStringLiteral("This list of keys")});
+    return keys;
+}
+
+void Contents::showKeys()
+{
+    m_services.dialogs->showKeys(this, QStringLiteral("Keys"), keys());
 }
 
 void Contents::PrintSetup()

@@ -93,6 +93,9 @@ public:
     // lblNoSubjects for a course without subjects.
     QWidget *currentPage() const { return m_currentPage; }
 
+    // The keys of the window, as F1 lists them.
+    QList<KeyHelp> keys() const;
+
 public slots:
     // Re-reads the subject's marks and shows the same topic again; the
     // practice windows call it as they close.
@@ -106,6 +109,8 @@ public slots:
     void OpenWebPage();
     void PrintResults();
     void PrintSetup();
+    // Lists the window's keys (F1).
+    void showKeys();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -123,6 +128,8 @@ private:
     void TopicChoosing(int topicNum);
     void ComputeReport();
     void showBody(QWidget *page);
+    void setTabOrderFollowingScreen();
+    void focusPageStart(QWidget *page);
     void erase();
     void closePracticeWindows();
     void reportSetAside(const QList<ProgressProblem> &problems);

@@ -1,11 +1,14 @@
 #include "homepage.h"
 
 #include "progress/numbertext.h"
+#include "skin/accessiblerole.h"
 #include "skin/clickablelabel.h"
 #include "skin/imagebutton.h"
 #include "skin/picturebox.h"
 #include "skin/twips.h"
+#include "skin/valuelabel.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace {
@@ -51,6 +54,14 @@ HomePage::HomePage(std::shared_ptr<PictureCache> pictures, PointerSource pointer
     heading(pictures, this, QStringLiteral("ColHead2"), QStringLiteral("columnhead2.bmp"),
             QRect(leftWidth, 0, 233, 24), QStringLiteral("Select a Paper"));
 
+    // The entries lie in a list of their own that covers the left column, so
+    // their places on the page stay as they are.
+    m_topicList = new QWidget(this);
+    m_topicList->setObjectName(QStringLiteral("lstTopics"));
+    m_topicList->setGeometry(0, 0, leftWidth, twips(5655));
+    m_topicList->setAccessibleName(QStringLiteral("Select a Topic"));
+    setAccessibleRole(m_topicList, QAccessible::List);
+
     for (int k = 1; k <= MaxTopics; ++k) {
         const int y = twips(600 + 480 * (k - 1));
         auto *bullet = new PictureBox(pictures, this);
@@ -59,12 +70,14 @@ HomePage::HomePage(std::shared_ptr<PictureCache> pictures, PointerSource pointer
         bullet->setGeometry(twips(120), y + 2, 13, 11);
         m_bullets.append(bullet);
 
-        auto *topic = new ClickableLabel(this);
+        auto *topic = new ClickableLabel(m_topicList);
         topic->setObjectName(QStringLiteral("Topic%1").arg(k));
         topic->setGeometry(twips(360), y, twips(2040), twips(210) + 2);
         topic->setCursor(Qt::PointingHandCursor);
+        topic->setKeysText(QStringLiteral("Up, Down"));
         topic->setHint(QStringLiteral("Click to select topic"));
-        topic->setFocusable(true);
+        setAccessibleRole(topic, QAccessible::ListItem);
+        setAccessibleSelected(topic, false);
         topic->setAutoFillBackground(true);
         topic->setIndent(3);
         connect(topic, &ClickableLabel::clicked, this, [this, k] { emit topicClicked(k); });
@@ -106,8 +119,9 @@ HomePage::HomePage(std::shared_ptr<PictureCache> pictures, PointerSource pointer
             button->setCursor(Qt::PointingHandCursor);
             connect(button, &ImageButton::clicked, this, [this, n, attempt] { emit paperClicked(n - 1, attempt); });
             connect(button, &ImageButton::approached, this, &HomePage::paperApproached);
-            auto *score = new QLabel(this);
+            auto *score = new ValueLabel(this);
             score->setObjectName(scoreName);
+            score->setHint(QStringLiteral("Paper %1, %2 score").arg(n).arg(caption.chopped(1)));
             score->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             // The score stands right-aligned against the percent column, its
             // "%" in that column; an empty score shows neither.
@@ -127,6 +141,13 @@ HomePage::HomePage(std::shared_ptr<PictureCache> pictures, PointerSource pointer
 
 void HomePage::showTopics(const QStringList &names, int topicCount)
 {
+    // A focus on an entry about to be hidden goes to the first entry, not to
+    // whatever follows the list.
+    QWidget *focused = window()->focusWidget();
+    if (focused && m_topicList->isAncestorOf(focused) && m_topics.indexOf(qobject_cast<ClickableLabel *>(focused)) >= qMax(topicCount, 1)) {
+        m_topics.first()->setFocusPolicy(Qt::TabFocus);
+        m_topics.first()->setFocus(Qt::OtherFocusReason);
+    }
     for (int k = 1; k <= MaxTopics; ++k) {
         m_topics[k - 1]->setText(names.value(k - 1));
         m_topics[k - 1]->setVisible(k <= topicCount);
@@ -146,8 +167,14 @@ void HomePage::TopicChoosing(const QString &topicName, const QStringList &firstS
 
 void HomePage::Topicbuttoncolour(int topic)
 {
+    QWidget *focused = window()->focusWidget();
+    const bool focusInList = focused && m_topicList->isAncestorOf(focused);
+    m_selected = topic;
     for (int k = 1; k <= MaxTopics; ++k) {
         ClickableLabel *entry = m_topics[k - 1];
+        // The list is one Tab stop: its selected entry.
+        entry->setFocusPolicy(k == topic ? Qt::TabFocus : Qt::NoFocus);
+        setAccessibleSelected(entry, k == topic);
         QPalette colours = entry->palette();
         const QColor highlightText = palette().color(QPalette::HighlightedText);
         if (k == topic) {
@@ -159,21 +186,86 @@ void HomePage::Topicbuttoncolour(int topic)
         }
         entry->setPalette(colours);
     }
+    if (focusInList)
+        m_topics[topic - 1]->setFocus(Qt::OtherFocusReason);
+}
+
+ClickableLabel *HomePage::selectedEntry() const
+{
+    return m_selected >= 1 ? m_topics[m_selected - 1] : m_topics.first();
+}
+
+int HomePage::shownTopics() const
+{
+    int shown = 0;
+    for (const ClickableLabel *entry : m_topics) {
+        if (!entry->isHidden())
+            ++shown;
+    }
+    return shown;
+}
+
+void HomePage::keyPressEvent(QKeyEvent *event)
+{
+    QWidget *focused = window()->focusWidget();
+    const int count = shownTopics();
+    if (!focused || !m_topicList->isAncestorOf(focused) || count == 0 || event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    int topic = 0;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        topic = qMax(1, m_selected - 1);
+        break;
+    case Qt::Key_Down:
+        topic = qMin(count, m_selected + 1);
+        break;
+    case Qt::Key_Home:
+        topic = 1;
+        break;
+    case Qt::Key_End:
+        topic = count;
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (topic != m_selected)
+        emit topicClicked(topic);
 }
 
 void HomePage::LayoutPaperRows()
 {
     const auto shown = [](const QString &score) { return score.isEmpty() ? QString() : score + u'%'; };
     for (PaperRow &row : m_rows) {
-        row.first->setText(shown(row.firstScore));
-        row.second->setText(shown(row.secondScore));
+        row.first->setValue(shown(row.firstScore));
+        row.second->setValue(shown(row.secondScore));
         const std::optional<double> first = parseScore(row.firstScore);
         row.again->setVisible(first && *first <= 99);
         row.load->setVisible(true);
+        // A pupil on a paper button hears the score it would add to.
+        row.load->setAccessibleDescription(row.firstScore.isEmpty()
+                                               ? QStringLiteral("1st attempt: not marked yet")
+                                               : QStringLiteral("1st attempt score: ") + row.firstScore + u'%');
+        row.again->setAccessibleDescription(row.secondScore.isEmpty()
+                                                ? QStringLiteral("2nd attempt: not marked yet")
+                                                : QStringLiteral("2nd attempt score: ") + row.secondScore + u'%');
     }
 }
 
 QString HomePage::SubH1() const
 {
     return m_topicName->text();
+}
+
+QList<QWidget *> HomePage::focusStops() const
+{
+    QList<QWidget *> stops;
+    for (ClickableLabel *topic : m_topics)
+        stops.append(topic);
+    for (const PaperRow &row : m_rows)
+        stops << row.load << row.again;
+    return stops;
 }

@@ -1,8 +1,10 @@
 #include "reportcard.h"
 
+#include "skin/accessiblerole.h"
 #include "skin/clickablelabel.h"
 #include "skin/picturebox.h"
 #include "skin/twips.h"
+#include "skin/valuelabel.h"
 #include "trendplot.h"
 
 #include <QFrame>
@@ -29,6 +31,13 @@ void setColours(QWidget *widget, const QColor &background, const QColor &text)
     palette.setColor(QPalette::WindowText, text);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+// How a shown figure is read out: "-" is no figure at all.
+QString spoken(const QString &shown)
+{
+    const QString value = shown.trimmed();
+    return value == u"-" ? QStringLiteral("None") : value;
 }
 
 QWidget *panel(QWidget *parent, const QString &name)
@@ -74,8 +83,12 @@ ReportCard::ReportCard(std::shared_ptr<PictureCache> pictures, QWidget *parent)
         QPalette palette = caption->palette();
         palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
         caption->setPalette(palette);
+        // Each bar opens its section, as a button that expands it.
+        setAccessibleRole(caption, QAccessible::Button);
+        setAccessibleExpanded(caption, i == Overall);
         connect(caption, &ClickableLabel::clicked, this, [this, i] { setReportPos(i); });
         m_bars.append(bar);
+        m_barCaptions.append(caption);
     }
 
     buildOverall();
@@ -93,7 +106,10 @@ void ReportCard::buildOverall()
     const auto row = [&](int y, int height, const QString &caption, const QString &name) {
         QLabel *text = label(summary, caption, QRect(16, y, 180, 16));
         text->setFont(bold);
-        QLabel *value = label(summary, QString(), QRect(200, y, 190, height), name);
+        auto *value = new ValueLabel(summary);
+        value->setObjectName(name);
+        value->setGeometry(200, y, 190, height);
+        value->setHint(caption.chopped(1));
         value->setWordWrap(true);
         value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return value;
@@ -128,7 +144,7 @@ void ReportCard::buildTopical()
         TopicRowControls row;
         row.name = label(topical, QString(), QRect(twips(120), y, twips(2895), twips(255)),
                          QStringLiteral("TopLab%1").arg(k));
-        const auto track = [&](int x, const QString &suffix, const QColor &colour, QLabel *&bar, QLabel *&mark) {
+        const auto track = [&](int x, const QString &suffix, const QColor &colour, QLabel *&bar, ValueLabel *&mark) {
             auto *back = new QFrame(topical);
             back->setObjectName(QStringLiteral("TBack%1%2").arg(k).arg(suffix));
             back->setFrameShape(QFrame::Box);
@@ -139,8 +155,9 @@ void ReportCard::buildTopical()
             bar = label(back, QString(), QRect(inner.x(), inner.y(), 0, inner.height()),
                         QStringLiteral("TBar%1%2").arg(k).arg(suffix));
             setColours(bar, colour, Qt::black);
-            mark = label(back, QString(), QRect(twips(240), inner.y(), twips(690), inner.height()),
-                         QStringLiteral("TMark%1%2").arg(k).arg(suffix));
+            mark = new ValueLabel(back);
+            mark->setObjectName(QStringLiteral("TMark%1%2").arg(k).arg(suffix));
+            mark->setGeometry(twips(240), inner.y(), twips(690), inner.height());
             mark->setAlignment(Qt::AlignCenter);
             setColours(mark, Qt::transparent, Qt::black);
             mark->setAutoFillBackground(false);
@@ -175,23 +192,27 @@ void ReportCard::buildTrend()
 
 void ReportCard::showFigures(const ReportFigures &figures, const QList<double> &trend)
 {
-    m_firstAverage->setText(figures.firstAverage);
-    m_secondAverage->setText(figures.secondAverage);
-    m_completed->setText(figures.papersCompleted);
-    m_weakest->setText(figures.weakestTopic);
-    m_strongest->setText(figures.strongestTopic);
+    m_firstAverage->setValue(figures.firstAverage, spoken(figures.firstAverage));
+    m_secondAverage->setValue(figures.secondAverage, spoken(figures.secondAverage));
+    // "12 / 25" is read "12 of 25".
+    m_completed->setValue(figures.papersCompleted,
+                          spoken(figures.papersCompleted).replace(QStringLiteral(" / "), QStringLiteral(" of ")));
+    m_weakest->setValue(figures.weakestTopic, spoken(figures.weakestTopic));
+    m_strongest->setValue(figures.strongestTopic, spoken(figures.strongestTopic));
 
     for (int k = 0; k < Topics; ++k) {
         const TopicRow topic = figures.rows.value(k);
         TopicRowControls &row = m_rows[k];
         row.name->setText(topic.name);
-        const auto fill = [](QFrame *track, QLabel *bar, QLabel *mark, const QString &text, double fraction) {
+        const auto fill = [](QFrame *track, QLabel *bar, ValueLabel *mark, const QString &text, double fraction) {
             const QRect inner = track->contentsRect();
             bar->resize(qRound(inner.width() * qBound(0.0, fraction, 1.0)), inner.height());
-            mark->setText(text);
+            mark->setValue(text);
         };
         fill(row.firstTrack, row.firstBar, row.firstMark, topic.firstText, topic.firstFraction);
         fill(row.secondTrack, row.secondBar, row.secondMark, topic.secondText, topic.secondFraction);
+        row.firstMark->setHint(topic.name + QStringLiteral(", first attempt average"));
+        row.secondMark->setHint(topic.name + QStringLiteral(", second attempt average"));
         row.name->setVisible(topic.visible);
         row.firstTrack->setVisible(topic.visible);
         row.secondTrack->setVisible(topic.visible);
@@ -248,4 +269,11 @@ void ReportCard::ArrangeReportSections()
     }
     for (PictureBox *bar : m_bars)
         bar->raise();
+    for (int i = 0; i < m_barCaptions.size(); ++i)
+        setAccessibleExpanded(m_barCaptions[i], i + 1 == open);
+}
+
+QList<QWidget *> ReportCard::focusStops() const
+{
+    return {m_barCaptions.begin(), m_barCaptions.end()};
 }

@@ -13,6 +13,7 @@ class PictureCache;
 class QFrame;
 class QLabel;
 class TrendPlot;
+class ValueLabel;
 
 // The report card (Body_Report): overall results, topical results and the
 // trend of recent scores, one section open at a time under three bars that
@@ -37,16 +38,19 @@ public:
 
     TrendPlot *trendPlot() const { return m_plot; }
 
+    // The section bars, top to bottom: the card's focus stops.
+    QList<QWidget *> focusStops() const;
+
 private:
     struct TopicRowControls
     {
         QLabel *name;
         QFrame *firstTrack;
         QLabel *firstBar;
-        QLabel *firstMark;
+        ValueLabel *firstMark;
         QFrame *secondTrack;
         QLabel *secondBar;
-        QLabel *secondMark;
+        ValueLabel *secondMark;
     };
 
     void buildOverall();
@@ -55,12 +59,13 @@ private:
 
     int m_section = Overall;
     QList<PictureBox *> m_bars;
+    QList<ClickableLabel *> m_barCaptions;
     QList<QWidget *> m_panels;
-    QLabel *m_firstAverage = nullptr;
-    QLabel *m_secondAverage = nullptr;
-    QLabel *m_completed = nullptr;
-    QLabel *m_weakest = nullptr;
-    QLabel *m_strongest = nullptr;
+    ValueLabel *m_firstAverage = nullptr;
+    ValueLabel *m_secondAverage = nullptr;
+    ValueLabel *m_completed = nullptr;
+    ValueLabel *m_weakest = nullptr;
+    ValueLabel *m_strongest = nullptr;
     QList<TopicRowControls> m_rows;
     TrendPlot *m_plot = nullptr;
 };

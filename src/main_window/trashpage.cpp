@@ -1,6 +1,7 @@
 #include "trashpage.h"
 
 #include "skin/imagebutton.h"
+#include "skin/valuelabel.h"
 
 #include <QLabel>
 
@@ -40,7 +41,17 @@ TrashPage::TrashPage(std::shared_ptr<PictureCache> pictures, PointerSource point
     m_sure = text(QStringLiteral("Trashlbl2"), QStringLiteral("Are you sure?"));
     m_yes = button(QStringLiteral("ButTrash_Yes"), QStringLiteral("Yes"), width / 2 - 80 - 8);
     m_no = button(QStringLiteral("ButTrash_No"), QStringLiteral("No"), width / 2 + 8);
-    m_done = text(QStringLiteral("Trashlbl3"), QStringLiteral("All your past results have been erased."));
+    m_done = new ValueLabel(this);
+    m_done->setObjectName(QStringLiteral("Trashlbl3"));
+    m_done->setGeometry(m_sure->geometry());
+    m_done->setAlignment(Qt::AlignCenter);
+    m_done->setWordWrap(true);
+    m_done->setValue(QStringLiteral("All your past results have been erased."));
+    m_done->setFocusable(true);
+    // The buttons' descriptions are the questions they answer.
+    m_trash->setAccessibleDescription(m_ask->text());
+    m_yes->setAccessibleDescription(m_sure->text());
+    m_no->setAccessibleDescription(m_sure->text());
 
     connect(m_trash, &ImageButton::clicked, this, [this] {
         if (m_state == State::Ask)
@@ -64,12 +75,19 @@ void TrashPage::showAsk()
 
 void TrashPage::showDone(const QString &outcome)
 {
-    m_done->setText(outcome);
+    m_done->setValue(outcome);
     showState(State::Done);
+}
+
+QList<QWidget *> TrashPage::focusStops() const
+{
+    return {m_trash, m_yes, m_no, m_done};
 }
 
 void TrashPage::showState(State state)
 {
+    QWidget *focused = window()->focusWidget();
+    const bool hadFocus = focused && isAncestorOf(focused);
     m_state = state;
     m_ask->setVisible(state == State::Ask);
     m_trash->setVisible(state == State::Ask);
@@ -77,4 +95,17 @@ void TrashPage::showState(State state)
     m_yes->setVisible(state == State::Confirm);
     m_no->setVisible(state == State::Confirm);
     m_done->setVisible(state == State::Done);
+    if (!hadFocus)
+        return;
+    switch (state) {
+    case State::Ask:
+        m_trash->setFocus(Qt::OtherFocusReason);
+        break;
+    case State::Confirm:
+        m_no->setFocus(Qt::OtherFocusReason);
+        break;
+    case State::Done:
+        m_done->setFocus(Qt::OtherFocusReason);
+        break;
+    }
 }

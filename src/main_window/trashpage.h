@@ -9,9 +9,13 @@
 class ImageButton;
 class PictureCache;
 class QLabel;
+class ValueLabel;
 
 // The page for erasing past results (Body_Trash): it asks, asks again, and
 // reports the outcome. The erasing itself is the main window's.
+//
+// A focus on the page follows the steps: from Trash to No (the safe answer),
+// back to Trash, and at the end to the outcome, where a screen reader reads it.
 class TrashPage : public QWidget
 {
     Q_OBJECT
@@ -26,6 +30,9 @@ public:
     // Done, with the outcome of the erasing in words.
     void showDone(const QString &outcome);
 
+    // The page's focus stops in screen order.
+    QList<QWidget *> focusStops() const;
+
 signals:
     void eraseConfirmed();
 
@@ -38,5 +45,5 @@ private:
     QLabel *m_sure;
     ImageButton *m_yes;
     ImageButton *m_no;
-    QLabel *m_done;
+    ValueLabel *m_done;
 };

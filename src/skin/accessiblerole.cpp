@@ -11,6 +11,7 @@ namespace {
 
 const char roleProperty[] = "quorvaleAccessibleRole";
 const char selectedProperty[] = "quorvaleAccessibleSelected";
+const char expandedProperty[] = "quorvaleAccessibleExpanded";
 
 bool isSelectable(QAccessible::Role role)
 {
@@ -65,7 +66,47 @@ public:
             s.selectable = true;
             s.selected = isAccessibleSelected(widget());
         }
+        const QVariant expanded = widget()->property(expandedProperty);
+        if (expanded.isValid()) {
+            s.expandable = true;
+            s.expanded = expanded.toBool();
+            s.collapsed = !expanded.toBool();
+        }
         return s;
+    }
+
+    int childCount() const override
+    {
+        return role() == QAccessible::List ? int(shownChildren().size()) : QAccessibleWidget::childCount();
+    }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        if (role() != QAccessible::List)
+            return QAccessibleWidget::child(index);
+        const QList<QWidget *> children = shownChildren();
+        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children.at(index))
+                                                     : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (role() != QAccessible::List)
+            return QAccessibleWidget::indexOfChild(child);
+        if (!child || !child->object() || !child->object()->isWidgetType())
+            return -1;
+        return int(shownChildren().indexOf(static_cast<QWidget *>(child->object())));
+    }
+
+    QStringList keyBindingsForAction(const QString &actionName) const override
+    {
+        if (actionName == pressAction()) {
+            if (const auto *button = qobject_cast<const QAbstractButton *>(widget())) {
+                if (!button->shortcut().isEmpty())
+                    return {button->shortcut().toString(QKeySequence::NativeText)};
+            }
+        }
+        return QAccessibleWidget::keyBindingsForAction(actionName);
     }
 
     QStringList actionNames() const override
@@ -88,6 +129,18 @@ public:
         }
         // Labels that act as buttons have a click() slot.
         QMetaObject::invokeMethod(widget(), "click");
+    }
+
+private:
+    QList<QWidget *> shownChildren() const
+    {
+        QList<QWidget *> shown;
+        for (QObject *object : widget()->children()) {
+            auto *child = qobject_cast<QWidget *>(object);
+            if (child && !child->isWindow() && child->isVisibleTo(widget()))
+                shown.append(child);
+        }
+        return shown;
     }
 };
 
@@ -116,6 +169,11 @@ void setAccessibleRole(QWidget *widget, QAccessible::Role role)
 {
     installFactoryOnce();
     widget->setProperty(roleProperty, int(role));
+    // An interface made before (setting a name or description makes one
+    // while a screen reader listens) would keep the widget's old role.
+    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget);
+    if (made && made->role() != role)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void setAccessibleSelected(QWidget *widget, bool selected)
@@ -134,4 +192,24 @@ void setAccessibleSelected(QWidget *widget, bool selected)
 bool isAccessibleSelected(const QWidget *widget)
 {
     return widget->property(selectedProperty).toBool();
+}
+
+void setAccessibleExpanded(QWidget *widget, bool expanded)
+{
+    const QVariant before = widget->property(expandedProperty);
+    if (before.isValid() && before.toBool() == expanded)
+        return;
+    widget->setProperty(expandedProperty, expanded);
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.expanded = true;
+    changed.collapsed = true;
+    QAccessibleStateChangeEvent event(widget, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+bool isAccessibleExpanded(const QWidget *widget)
+{
+    return widget->property(expandedProperty).toBool();
 }

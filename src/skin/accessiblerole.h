@@ -12,8 +12,10 @@ class QWidget;
 // A widget given a role is reported with its accessible name (for a label
 // without one, its text), its accessible description (else its tooltip), the
 // given role and, for buttons, tabs, links and list entries, a "press"
-// action that clicks it as the mouse would. Give the role as the widget is
-// made: a screen reader that has already asked about it keeps what it heard.
+// action that clicks it as the mouse would (with the button's shortcut as
+// its key). A list holds only its shown entries, so a screen reader counts
+// "2 of 6", not "2 of 10". Give the role as the widget is made: a screen
+// reader that has already asked about the widget is not told of the change.
 
 void setAccessibleRole(QWidget *widget, QAccessible::Role role);
 
@@ -21,3 +23,8 @@ void setAccessibleRole(QWidget *widget, QAccessible::Role role);
 // listening screen reader when that changes.
 void setAccessibleSelected(QWidget *widget, bool selected);
 bool isAccessibleSelected(const QWidget *widget);
+
+// Marks a control that opens and closes a part of the page (a section bar)
+// as expanded or collapsed, and tells a listening screen reader of a change.
+void setAccessibleExpanded(QWidget *widget, bool expanded);
+bool isAccessibleExpanded(const QWidget *widget);

@@ -1,9 +1,10 @@
 #include "clickablelabel.h"
 
+#include "focusring.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
 ClickableLabel::ClickableLabel(QWidget *parent)
     : QLabel(parent)
@@ -14,8 +15,15 @@ ClickableLabel::ClickableLabel(QWidget *parent)
 void ClickableLabel::setHint(const QString &hint)
 {
     // The label's text stays its accessible name; the hint describes it.
-    setToolTip(hint);
+    m_hint = hint;
     setAccessibleDescription(hint);
+    setToolTip(m_keys.isEmpty() || hint.isEmpty() ? hint : hint + QStringLiteral(" (") + m_keys + u')');
+}
+
+void ClickableLabel::setKeysText(const QString &keys)
+{
+    m_keys = keys;
+    setHint(m_hint);
 }
 
 void ClickableLabel::setFocusable(bool focusable)
@@ -75,8 +83,5 @@ void ClickableLabel::paintEvent(QPaintEvent *event)
     if (!hasFocus())
         return;
     QPainter painter(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = rect().adjusted(0, 0, -1, -1);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    FocusRing::paint(painter, rect(), false);
 }

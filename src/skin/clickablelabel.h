@@ -4,7 +4,8 @@
 
 // A label the pupil can click: topic entries, section bars, the web link and
 // the captions lying on picture buttons. When focusable it also answers Space
-// and Enter, so it can be used without a mouse.
+// and Enter, so it can be used without a mouse, and shows the skin's focus
+// ring while it has the focus.
 class ClickableLabel : public QLabel
 {
     Q_OBJECT
@@ -12,8 +13,11 @@ class ClickableLabel : public QLabel
 public:
     explicit ClickableLabel(QWidget *parent = nullptr);
 
-    // The tooltip and the accessible description.
+    // The accessible description, and the tooltip together with the keys.
     void setHint(const QString &hint);
+    QString hint() const { return m_hint; }
+    // Keys that work on the label, as the tooltip names them ("Up, Down").
+    void setKeysText(const QString &keys);
     void setFocusable(bool focusable);
 
 public slots:
@@ -33,4 +37,6 @@ protected:
 
 private:
     bool m_pressed = false;
+    QString m_hint;
+    QString m_keys;
 };

@@ -1,5 +1,6 @@
 #include "dialogs.h"
 
+#include "keysdialog.h"
 #include "popupdialog.h"
 
 #include <QMessageBox>
@@ -64,7 +65,9 @@ QString keyLines(const QList<KeyHelp> &keys)
 
 void PopUpDialogs::showKeys(QWidget *master, const QString &title, const QList<KeyHelp> &keys)
 {
-    popUp(master, title, keyLines(keys), 1);
+    KeysDialog dialog(m_pictures, m_pointer);
+    dialog.setKeys(title, keys, master);
+    dialog.exec();
 }
 
 bool ScriptedDialogs::nextAnswer()

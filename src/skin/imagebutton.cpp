@@ -1,13 +1,14 @@
 #include "imagebutton.h"
 
 #include "clickablelabel.h"
+#include "focusring.h"
 #include "picturecache.h"
 #include "pressflag.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
+#include <QShortcutEvent>
 
 ImageButton::ImageButton(std::shared_ptr<PictureCache> pictures, QWidget *parent)
     : QAbstractButton(parent)
@@ -27,10 +28,37 @@ void ImageButton::setPictures(const ButtonPictures &pictures)
 
 void ImageButton::setHint(const QString &hint)
 {
-    setToolTip(hint);
+    m_hint = hint;
     setAccessibleName(hint);
+    updateToolTip();
+}
+
+void ImageButton::setKeys(const QList<QKeySequence> &keys)
+{
+    if (keys == m_keys)
+        return;
+    for (int id : std::as_const(m_extraShortcuts))
+        releaseShortcut(id);
+    m_extraShortcuts.clear();
+    m_keys = keys;
+    // The first is the button's own shortcut, which screen readers are told.
+    setShortcut(keys.value(0));
+    for (qsizetype i = 1; i < keys.size(); ++i)
+        m_extraShortcuts.append(grabShortcut(keys.at(i)));
+    updateToolTip();
+}
+
+void ImageButton::updateToolTip()
+{
+    QStringList names;
+    for (const QKeySequence &key : std::as_const(m_keys))
+        names.append(key.toString(QKeySequence::NativeText));
+    const QString tip = names.isEmpty() || m_hint.isEmpty()
+                            ? m_hint
+                            : m_hint + QStringLiteral(" (") + names.join(QStringLiteral(", ")) + u')';
+    setToolTip(tip);
     if (m_caption)
-        m_caption->setHint(hint);
+        m_caption->setHint(tip);
 }
 
 void ImageButton::setPressFlag(PressFlag *flag)
@@ -62,7 +90,7 @@ ClickableLabel *ImageButton::addCaption(const QString &objectName, const QString
     m_caption->setObjectName(objectName);
     m_caption->setText(text);
     m_caption->setGeometry(rect);
-    m_caption->setHint(hint());
+    m_caption->setHint(toolTip());
     return m_caption;
 }
 
@@ -142,12 +170,23 @@ void ImageButton::paintEvent(QPaintEvent *)
         painter.setPen(QColor(120, 130, 160));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-    if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = rect().adjusted(1, 1, -2, -2);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    if (hasFocus())
+        FocusRing::paint(painter, rect());
+}
+
+bool ImageButton::event(QEvent *event)
+{
+    if (event->type() == QEvent::Shortcut) {
+        // A key of the button presses it at once and leaves the focus where
+        // the pupil is working (Page Down in an answer box turns the page
+        // and stays in the box). Two shown buttons sharing a key press neither.
+        const auto *shortcut = static_cast<QShortcutEvent *>(event);
+        event->accept();
+        if (!shortcut->isAmbiguous() && isEnabled())
+            click();
+        return true;
     }
+    return QAbstractButton::event(event);
 }
 
 void ImageButton::focusInEvent(QFocusEvent *event)
@@ -193,14 +232,40 @@ void ImageButton::mouseDoubleClickEvent(QMouseEvent *event)
     event->accept();
 }
 
+namespace {
+
+bool isReturn(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+// Return works as Space does: the button shows pressed while the key is down
+// and clicks as it comes up. A Return whose press went to another window (the
+// one that opened this pop-up, say) therefore clicks nothing here.
 void ImageButton::keyPressEvent(QKeyEvent *event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+    if (isReturn(event)) {
         event->accept();
-        animateClick();
+        if (!event->isAutoRepeat())
+            setDown(true);
         return;
     }
     QAbstractButton::keyPressEvent(event);
+}
+
+void ImageButton::keyReleaseEvent(QKeyEvent *event)
+{
+    if (isReturn(event)) {
+        event->accept();
+        if (!event->isAutoRepeat() && isDown()) {
+            setDown(false);
+            click();
+        }
+        return;
+    }
+    QAbstractButton::keyReleaseEvent(event);
 }
 
 void ImageButton::changeEvent(QEvent *event)

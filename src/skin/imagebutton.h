@@ -3,6 +3,8 @@
 #include "pointersource.h"
 
 #include <QAbstractButton>
+#include <QKeySequence>
+#include <QList>
 #include <QPointer>
 #include <QString>
 
@@ -33,10 +35,11 @@ struct ButtonPictures
 // from one reading of the pointer, including while another button holds the
 // mouse. The picture is repainted only when the look changes.
 //
-// It is a real button to the rest of the system: it takes keyboard focus,
-// answers Space and Enter, and its hint is its tooltip and accessible name.
-// A caption label may lie on it; a click on the label is a click on the button.
-// A double click is one click: Next double-clicked moves one page, a load
+// It is a real button to the rest of the system: it takes keyboard focus
+// (and then shows the skin's focus ring), Space and Return press it, and its
+// hint is its accessible name and, with its keys, its tooltip. A caption
+// label may lie on it; a click on the label is a click on the button. A
+// double click is one click: Next double-clicked moves one page, a load
 // button double-clicked opens its paper once.
 class ImageButton : public QAbstractButton
 {
@@ -51,8 +54,16 @@ public:
     ButtonPictures pictures() const { return m_names; }
     void setPictures(const ButtonPictures &pictures);
 
-    QString hint() const { return toolTip(); }
+    QString hint() const { return m_hint; }
+    // The accessible name, and the tooltip together with the keys.
     void setHint(const QString &hint);
+
+    // Keys that press the button anywhere in its window while it is shown
+    // and enabled ("Alt+Right", "Page Down"); the focus stays where it is.
+    // They are shown in the tooltip ("Next question (Alt+Right, PgDown)") and
+    // the first is told to screen readers as the button's shortcut.
+    QList<QKeySequence> keys() const { return m_keys; }
+    void setKeys(const QList<QKeySequence> &keys);
 
     // Makes this a toolbar button of the window owning the flag.
     void setPressFlag(PressFlag *flag);
@@ -77,6 +88,7 @@ signals:
     void approached();
 
 protected:
+    bool event(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
@@ -85,17 +97,22 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     void refreshFromPointer();
     void updateLook();
+    void updateToolTip();
 
     std::shared_ptr<PictureCache> m_cache;
     ButtonPictures m_names;
     QPointer<PressFlag> m_pressFlag;
     PointerSource m_pointer;
     ClickableLabel *m_caption = nullptr;
+    QString m_hint;
+    QList<QKeySequence> m_keys;
+    QList<int> m_extraShortcuts;
     bool m_hovered = false;
     Look m_shown = Look::Off;
 };

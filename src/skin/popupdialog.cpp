@@ -28,6 +28,11 @@ PopUpDialog::PopUpDialog(std::shared_ptr<PictureCache> pictures, PointerSource p
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
     resize(InnerWidth, InnerHeight);
+    // The skin's face, on which the button pictures are drawn.
+    QPalette face = palette();
+    face.setColor(QPalette::Window, QColor(244, 245, 235));
+    setPalette(face);
+    setAutoFillBackground(true);
 
     m_frame = new SkinFrame(SkinFrame::Kind::PopUp, pictures, pointer, this);
     m_ticker = new ButtonTicker(this, pointer);
@@ -66,9 +71,11 @@ void PopUpDialog::CallPop(const QString &title, const QString &message, int numb
 {
     m_response = false;
     m_frame->setTitle(title);
+    // A screen reader names the dialog by its title and reads the message
+    // as its description, as well as from the message label itself.
     setAccessibleName(title);
+    setAccessibleDescription(message);
     m_message->setText(message);
-    m_message->setAccessibleName(message);
 
     // A one-line message sits level with the middle of the picture.
     const int messageTop = m_info->y() + (message.size() < 33 ? 7 : 0);

@@ -16,6 +16,9 @@ class SkinFrame;
 // The program's own message box, in the same skin as its windows: a title,
 // the information picture, a message and one ("OK") or two ("Yes", "No")
 // picture buttons. Fill it with CallPop, show it with exec(), read response().
+//
+// It opens with the focus on its first button; Tab moves between the
+// buttons, Space or Return presses the one in focus and Escape answers No.
 class PopUpDialog : public QDialog
 {
     Q_OBJECT

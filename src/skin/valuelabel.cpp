@@ -1,5 +1,9 @@
 #include "valuelabel.h"
 
+#include "focusring.h"
+
+#include <QPainter>
+
 ValueLabel::ValueLabel(QWidget *parent)
     : QLabel(parent)
 {
@@ -20,8 +24,32 @@ void ValueLabel::setSpokenForm(const QString &form)
 void ValueLabel::setValue(const QString &value)
 {
     setText(value);
-    const QString spoken = value.isEmpty() || m_spokenForm.isEmpty() ? value : m_spokenForm.arg(value);
+    setSpoken(value.isEmpty() || m_spokenForm.isEmpty() ? value : m_spokenForm.arg(value));
+}
+
+void ValueLabel::setValue(const QString &value, const QString &spoken)
+{
+    setText(value);
+    setSpoken(spoken);
+}
+
+void ValueLabel::setSpoken(const QString &spoken)
+{
     // Setting the name announces the change to a listening screen reader.
     if (accessibleName() != spoken)
         setAccessibleName(spoken);
+}
+
+void ValueLabel::setFocusable(bool focusable)
+{
+    setFocusPolicy(focusable ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void ValueLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    FocusRing::paint(painter, rect(), false);
 }

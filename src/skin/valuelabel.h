@@ -4,8 +4,8 @@
 
 // A label that shows a value: a score, the clock, a date, a count. A screen
 // reader hears the value itself as the label's name, with its unit ("14.3 %",
-// "0:0:12", "3 answered"), and the label's hint ("Your score") as its
-// description; every change of the value is announced as a change of name.
+// "0:0:12"), and the label's hint ("Your score") as its description; every
+// change of the value is announced as a change of name.
 class ValueLabel : public QLabel
 {
     Q_OBJECT
@@ -23,8 +23,20 @@ public:
 
     // Shows the value and makes it the accessible name.
     void setValue(const QString &value);
+    // Shows the value and gives it a spoken form of its own ("2 / 10" read
+    // as "2 of 10", "-" as "None").
+    void setValue(const QString &value, const QString &spoken);
     QString value() const { return text(); }
 
+    // A value the pupil must not miss (the outcome of erasing, say) can be a
+    // focus stop, where a screen reader reads it; it then shows the focus ring.
+    void setFocusable(bool focusable);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
+    void setSpoken(const QString &spoken);
+
     QString m_spokenForm;
 };

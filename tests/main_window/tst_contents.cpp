@@ -1,13 +1,19 @@
 #include "coursefixture.h"
 
 #include "main_window/trashpage.h"
+#include "skin/accessiblerole.h"
 #include "skin/buttonticker.h"
 #include "skin/clickablelabel.h"
 #include "skin/imagebutton.h"
 #include "skin/picturebox.h"
 #include "skin/skinframe.h"
 
+#include "skin/picturecache.h"
+
+#include <QAccessible>
 #include <QDir>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTest>
@@ -16,7 +22,8 @@ using namespace CourseFixture;
 
 // The main window on the fixture course: start-up, tabs and toolbar, the home
 // page's scores and buttons, the hand-over to a practice window, erasing past
-// results, the web link and a course without subjects.
+// results, the web link and a course without subjects; its keyboard (focus,
+// Tab order, keys) and what a screen reader is told about each control.
 class TestContents : public QObject
 {
     Q_OBJECT
@@ -44,8 +51,25 @@ private slots:
     void firstSubjectAbsent();
     void noSubjects();
     void picturesFollowPointer();
+    void focusAtStartUp();
+    void topicKeys_data();
+    void topicKeys();
+    void shortcuts_data();
+    void shortcuts();
+    void keysListed();
+    void tabOrder_data();
+    void tabOrder();
+    void focusFollowsThePage();
+    void accessibility_data();
+    void accessibility();
+    void everyFocusStopNamed_data();
+    void everyFocusStopNamed();
 
 private:
+    // A started window with a marked paper 1 (72.5, then 80) and paper 2
+    // (99.5), active, so that its keys work.
+    static void startActive(Window &w);
+    static QStringList focusCycle(Window &w, QWidget *from);
     template<typename T = QWidget>
     static T *control(Window &w, const QString &name)
     {
@@ -108,7 +132,7 @@ void TestContents::tabRow()
 
     QCOMPARE(english->caption()->text(), QStringLiteral("English"));
     QCOMPARE(english->hint(), QStringLiteral("Load English Module"));
-    QCOMPARE(english->caption()->toolTip(), QStringLiteral("Load English Module"));
+    QCOMPARE(english->caption()->toolTip(), QStringLiteral("Load English Module (Ctrl+1)"));
     QCOMPARE(maths->hint(), QStringLiteral("Load Maths Module"));
     QCOMPARE(help->caption()->text(), QStringLiteral("Help"));
     QCOMPARE(help->hint(), QStringLiteral("Help"));
@@ -164,7 +188,8 @@ void TestContents::toolBarRoles()
     QCOMPARE(label->text(), caption);
     QCOMPARE(button->hint(), hint);
     QCOMPARE(button->accessibleName(), hint);
-    QCOMPARE(label->toolTip(), hint);
+    QVERIFY(button->toolTip().startsWith(hint));
+    QCOMPARE(label->toolTip(), button->toolTip());
     const ButtonPictures expected{picture + QStringLiteral("_off.bmp"), picture + QStringLiteral("_on.bmp"),
                                   picture + QStringLiteral("_pressed.bmp"), {}};
     QVERIFY(button->pictures() == expected);
@@ -629,6 +654,384 @@ void TestContents::picturesFollowPointer()
     QVERIFY(w.contents->ContentsFocus());
     tick(close);
     QCOMPARE(close->pictureName(), QStringLiteral("prog_blue_close.bmp"));
+}
+
+void TestContents::startActive(Window &w)
+{
+    QStringList fse(10), sse(10);
+    fse[0] = QStringLiteral("72.5");
+    sse[0] = QStringLiteral("80");
+    fse[1] = QStringLiteral("99.5");
+    writeMarks(w.dir.path(), 1, fse, sse);
+    w.start();
+    // No practice windows: a paper button reached by Tab would get the
+    // question view ready.
+    w.contents->setPracticeWindows({{}, {}, {}});
+    w.contents->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.contents.get()));
+}
+
+QStringList TestContents::focusCycle(Window &w, QWidget *from)
+{
+    from->setFocus(Qt::OtherFocusReason);
+    QStringList names;
+    for (int i = 0; i < 40; ++i) {
+        QWidget *focused = QApplication::focusWidget();
+        if (!focused || (i > 0 && focused == from))
+            break;
+        names.append(focused->objectName());
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    return names;
+}
+
+// The window opens with the focus in the list of topics, never on a
+// title-bar button, where a first Return used to minimise it.
+void TestContents::focusAtStartUp()
+{
+    Window w;
+    startActive(w);
+    QCOMPARE(QApplication::focusWidget(), control(w, QStringLiteral("Topic1")));
+    for (ImageButton *button : {w.contents->frame()->minimiseButton(), w.contents->frame()->closeButton()})
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!w.contents->isMinimized());
+    QCOMPARE(w.contents->TopicCount(), 1);
+}
+
+void TestContents::topicKeys_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("selected");
+
+    // English has two topics.
+    QTest::newRow("down") << 1 << int(Qt::Key_Down) << 2;
+    QTest::newRow("down_at_the_last_stays") << 2 << int(Qt::Key_Down) << 2;
+    QTest::newRow("up") << 2 << int(Qt::Key_Up) << 1;
+    QTest::newRow("up_at_the_first_stays") << 1 << int(Qt::Key_Up) << 1;
+    QTest::newRow("end") << 1 << int(Qt::Key_End) << 2;
+    QTest::newRow("home") << 2 << int(Qt::Key_Home) << 1;
+}
+
+// The topics are one list: the keys select as a click does, the focus and
+// the selected state follow, and only the selected entry is a Tab stop.
+void TestContents::topicKeys()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, selected);
+
+    Window w;
+    startActive(w);
+    w.contents->selectTopic(from);
+    control(w, QStringLiteral("Topic%1").arg(from))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+
+    QCOMPARE(w.contents->TopicCount(), 1 + 5 * (selected - 1));
+    QCOMPARE(w.contents->SubH1(), selected == 1 ? QStringLiteral("Grammar") : QStringLiteral("Mock Examination"));
+    QWidget *entry = control(w, QStringLiteral("Topic%1").arg(selected));
+    QCOMPARE(QApplication::focusWidget(), entry);
+    for (int k = 1; k <= 2; ++k) {
+        QWidget *topic = control(w, QStringLiteral("Topic%1").arg(k));
+        QCOMPARE(isAccessibleSelected(topic), k == selected);
+        QCOMPARE(bool(topic->focusPolicy() & Qt::TabFocus), k == selected);
+    }
+}
+
+void TestContents::shortcuts_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("tabAfter");      // 0: the window closed
+    QTest::addColumn<int>("topicAfter");    // TopicCount
+    QTest::addColumn<QStringList>("dialogs");
+    QTest::addColumn<QString>("control");   // where the key is shown
+    QTest::addColumn<QString>("toolTip");
+
+    QTest::newRow("ctrl2_maths") << 1 << "Ctrl+2" << 2 << 1 << QStringList() << "Tab02"
+                                 << "Load Maths Module (Ctrl+2)";
+    QTest::newRow("ctrl1_english_from_help") << 4 << "Ctrl+1" << 1 << 1 << QStringList() << "Tab01"
+                                             << "Load English Module (Ctrl+1)";
+    QTest::newRow("ctrl3_absent_subject_does_nothing") << 1 << "Ctrl+3" << 1 << 1 << QStringList() << "" << "";
+    QTest::newRow("down_next_topic") << 1 << "Down" << 1 << 6 << QStringList() << "Topic1"
+                                     << "Click to select topic (Up, Down)";
+    QTest::newRow("ctrlp_prints") << 1 << "Ctrl+P" << 1 << 1 << QStringList{"print", "tell"} << "ToolBar03"
+                                  << "Print results (Ctrl+P)";
+    QTest::newRow("ctrlp_not_on_help") << 4 << "Ctrl+P" << 4 << 1 << QStringList() << "" << "";
+    QTest::newRow("ctrlq_closes") << 1 << "Ctrl+Q" << 0 << 1 << QStringList() << "ToolBar04"
+                                  << "Close program (Ctrl+Q)";
+    QTest::newRow("ctrlq_closes_from_help") << 4 << "Ctrl+Q" << 0 << 1 << QStringList() << "imgProgClose"
+                                            << "Close (Ctrl+Q)";
+    QTest::newRow("f1_lists_keys") << 1 << "F1" << 1 << 1 << QStringList{"keys"} << "" << "";
+}
+
+void TestContents::shortcuts()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, key);
+    QFETCH(int, tabAfter);
+    QFETCH(int, topicAfter);
+    QFETCH(QStringList, dialogs);
+    QFETCH(QString, control);
+    QFETCH(QString, toolTip);
+
+    Window w;
+    startActive(w);
+    w.contents->clickTab(tab);
+    if (!control.isEmpty()) {
+        QCOMPARE(this->control(w, control)->toolTip(), toolTip);
+        // The accessible name stays plain.
+        QVERIFY(!QAccessible::queryAccessibleInterface(this->control(w, control))
+                     ->text(QAccessible::Name)
+                     .contains(key));
+    }
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence(key));
+
+    QCOMPARE(w.contents->isVisible(), tabAfter != 0);
+    if (tabAfter != 0) {
+        QCOMPARE(w.contents->txtTabPos(), tabAfter);
+        QCOMPARE(w.contents->TopicCount(), topicAfter);
+    }
+    QStringList asked;
+    for (const ScriptedDialogs::Call &call : w.dialogs->calls)
+        asked.append(call.kind);
+    QCOMPARE(asked, dialogs);
+}
+
+// F1 lists the window's keys, present subjects only, in the pop-up's skin;
+// Escape closes the list.
+void TestContents::keysListed()
+{
+    Window w;
+    startActive(w);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QCOMPARE(w.dialogs->calls.size(), 1);
+    const ScriptedDialogs::Call call = w.dialogs->calls.first();
+    QCOMPARE(call.title, QStringLiteral("Keys"));
+    const QStringList lines = call.message.split(u'\n');
+    for (const QString line : {"Ctrl+1: English tab", "Ctrl+2: Maths tab", "Ctrl+P: Print results",
+                               "Ctrl+Q: Close the program", "F1: This list of keys"})
+        QVERIFY2(lines.contains(line), qPrintable(call.message));
+    QVERIFY(call.message.contains(QStringLiteral("Up, Down")));
+    QVERIFY(!call.message.contains(QStringLiteral("Ctrl+3")));
+
+    // The real list, through the program's own dialogs.
+    Window real;
+    Services services = real.services();
+    auto pictures = std::make_shared<PictureCache>(real.dir.path());
+    services.dialogs = std::make_shared<PopUpDialogs>(pictures, services.pointer);
+    real.contents = std::make_unique<Contents>(package(), real.dir.path(), services);
+    real.contents->start();
+    real.contents->setPracticeWindows({{}, {}, {}});
+    real.contents->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(real.contents.get()));
+    QStringList shown;
+    QString focusedName;
+    // The list is modal: look at it from the event loop it runs.
+    QTimer watcher;
+    watcher.setInterval(0);
+    connect(&watcher, &QTimer::timeout, this, [&] {
+        QWidget *list = QApplication::activeModalWidget();
+        if (!list || !list->isActiveWindow())
+            return;
+        watcher.stop();
+        focusedName = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        for (const QLabel *label : list->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^lbl(Key|Action)"))))
+            shown.append(label->text());
+        QTest::keyClick(list, Qt::Key_Escape);
+    });
+    watcher.start();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(focusedName, QStringLiteral("But1"));
+    QVERIFY(shown.contains(QStringLiteral("Ctrl+2")));
+    QVERIFY(shown.contains(QStringLiteral("Maths tab")));
+}
+
+void TestContents::tabOrder_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QStringList>("order");
+
+    const QStringList subjectBar = {"Tab01", "Tab02", "Tab04", "ToolBar01", "ToolBar02", "ToolBar03", "ToolBar04"};
+    const QStringList helpBar = {"Tab01", "Tab02", "Tab04", "ToolBar01", "ToolBar02", "ToolBar04"};
+    // Paper 1 is marked (try again offered), paper 2 scored 99.5 (not offered).
+    QTest::newRow("home") << 1 << 1
+                          << subjectBar + QStringList{"Topic1", "P1a", "P1b", "P2a", "P3a", "P4a", "P5a"};
+    QTest::newRow("report") << 1 << 2 << subjectBar + QStringList{"lblRCBar1", "lblRCBar2", "lblRCBar3"};
+    QTest::newRow("about") << 4 << 1 << helpBar + QStringList{"lbl_QVURL"};
+    QTest::newRow("trash") << 4 << 2 << helpBar + QStringList{"ButTrash"};
+}
+
+void TestContents::tabOrder()
+{
+    QFETCH(int, tab);
+    QFETCH(int, slot);
+    QFETCH(QStringList, order);
+
+    Window w;
+    startActive(w);
+    w.contents->clickTab(tab);
+    w.contents->clickToolBar(slot);
+    QCOMPARE(focusCycle(w, control(w, QStringLiteral("Tab01"))), order);
+}
+
+// The focus never stays behind on a page that went away: it goes to the start
+// of the new one, and on the erasing page it follows the steps.
+void TestContents::focusFollowsThePage()
+{
+    Window w;
+    startActive(w);
+    const auto focused = [] { return QApplication::focusWidget()->objectName(); };
+
+    // Topic 2 of English has no counterpart in Maths.
+    control(w, QStringLiteral("Topic2"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence(QStringLiteral("Ctrl+2")));
+    QCOMPARE(focused(), QStringLiteral("Topic1"));
+
+    w.contents->clickTab(4);
+    QCOMPARE(focused(), QStringLiteral("lbl_QVURL"));
+    w.contents->clickToolBar(2);
+    QCOMPARE(focused(), QStringLiteral("ButTrash"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(focused(), QStringLiteral("ButTrash_No"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(focused(), QStringLiteral("ButTrash"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(focused(), QStringLiteral("ButTrash_Yes"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(control<TrashPage>(w, QStringLiteral("Body_Trash"))->state(), TrashPage::State::Done);
+    QCOMPARE(focused(), QStringLiteral("Trashlbl3"));
+
+    // A mouse click on a tab leaves a focus that stays shown where it is.
+    w.contents->clickTab(1);
+    QCOMPARE(focused(), QStringLiteral("Topic1"));
+    control(w, QStringLiteral("ToolBar02"))->setFocus();
+    w.contents->clickToolBar(2);
+    QCOMPARE(focused(), QStringLiteral("ToolBar02"));
+}
+
+void TestContents::accessibility_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<int>("selected"); // -1: not a tab or list entry
+    QTest::addColumn<int>("expanded"); // -1: neither
+
+    const auto row = [](const char *tag, int tab, int slot, const char *control, QAccessible::Role role,
+                        const char *name, const char *description, int selected = -1, int expanded = -1) {
+        QTest::newRow(tag) << tab << slot << QString::fromUtf8(control) << int(role) << QString::fromUtf8(name)
+                           << QString::fromUtf8(description) << selected << expanded;
+    };
+    using A = QAccessible;
+    row("english_tab", 1, 1, "Tab01", A::PageTab, "English", "Load English Module", 1);
+    row("maths_tab", 1, 1, "Tab02", A::PageTab, "Maths", "Load Maths Module", 0);
+    row("help_tab", 1, 1, "Tab04", A::PageTab, "Help", "Help", 0);
+    row("help_tab_selected", 4, 1, "Tab04", A::PageTab, "Help", "Help", 1);
+    row("english_tab_on_help", 4, 1, "Tab01", A::PageTab, "English", "Load English Module", 0);
+    row("home_button", 1, 1, "ToolBar01", A::Button, "Load Home page", "Load Home page");
+    row("print_button", 1, 1, "ToolBar03", A::Button, "Print results", "Print results (Ctrl+P)");
+    row("topic_list", 1, 1, "lstTopics", A::List, "Select a Topic", "");
+    row("selected_topic", 1, 1, "Topic1", A::ListItem, "Grammar", "Click to select topic", 1);
+    row("other_topic", 1, 1, "Topic2", A::ListItem, "Mock Examination", "Click to select topic", 0);
+    row("load_marked", 1, 1, "P1a", A::Button, "Load paper 1", "1st attempt score: 72.5%");
+    row("again_marked", 1, 1, "P1b", A::Button, "Try paper 1 again", "2nd attempt score: 80%");
+    row("load_unmarked", 1, 1, "P3a", A::Button, "Load paper 3", "1st attempt: not marked yet");
+    row("first_score", 1, 1, "MSA1", A::StaticText, "72.5%", "Paper 1, 1st Attempt score");
+    row("second_score", 1, 1, "MSB1", A::StaticText, "80%", "Paper 1, 2nd Attempt score");
+    row("overall_bar", 1, 2, "lblRCBar1", A::Button, "Overall Results", "Click to show overall results", -1, 1);
+    row("topical_bar", 1, 2, "lblRCBar2", A::Button, "Topical Results", "Click to show topical results", -1, 0);
+    row("trend_bar", 1, 2, "lblRCBar3", A::Button, "Trend Analysis", "Click to show past trends", -1, 0);
+    row("first_average", 1, 2, "OScore1", A::StaticText, "86%", "First Attempt Average Score");
+    row("second_average", 1, 2, "OScore2", A::StaticText, "80%", "Second Attempt Average Score");
+    row("completed", 1, 2, "PCNum", A::StaticText, "2 of 10", "Number of Papers Completed");
+    row("weakest_none", 1, 2, "WT", A::StaticText, "None", "Weakest Topic");
+    row("topical_mark", 1, 2, "TMark1A", A::StaticText, "86%", "Grammar, first attempt average");
+    row("web_link", 4, 1, "lbl_QVURL", A::Link, "www.quorvale.example", "Go to Quorvale home page");
+    row("trash_button", 4, 2, "ButTrash", A::Button, "Trash",
+        "Click on the button below if you wish to erase all your past results and reset the program.");
+}
+
+void TestContents::accessibility()
+{
+    QFETCH(int, tab);
+    QFETCH(int, slot);
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QFETCH(int, selected);
+    QFETCH(int, expanded);
+
+    Window w;
+    startActive(w);
+    w.contents->clickTab(tab);
+    w.contents->clickToolBar(slot);
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(this->control(w, control));
+    QVERIFY(face);
+    QCOMPARE(face->role(), QAccessible::Role(role));
+    QCOMPARE(face->text(QAccessible::Name), name);
+    QCOMPARE(face->text(QAccessible::Description), description);
+    const QAccessible::State state = face->state();
+    if (selected >= 0) {
+        QVERIFY(state.selectable);
+        QCOMPARE(bool(state.selected), selected == 1);
+    }
+    if (expanded >= 0) {
+        QVERIFY(state.expandable);
+        QCOMPARE(bool(state.expanded), expanded == 1);
+        QCOMPARE(bool(state.collapsed), expanded == 0);
+    }
+    // The list holds only the subject's topics.
+    if (role == QAccessible::List) {
+        QCOMPARE(face->childCount(), 2);
+        QCOMPARE(face->child(1)->text(QAccessible::Name), QStringLiteral("Mock Examination"));
+        QCOMPARE(face->indexOfChild(face->child(1)), 1);
+    }
+}
+
+void TestContents::everyFocusStopNamed_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("stops");
+
+    QTest::newRow("home") << 1 << 1 << 14;
+    QTest::newRow("report") << 1 << 2 << 10;
+    QTest::newRow("about") << 4 << 1 << 7;
+    QTest::newRow("trash") << 4 << 2 << 7;
+}
+
+// Walking the whole focus chain, every stop a pupil can reach has a name.
+void TestContents::everyFocusStopNamed()
+{
+    QFETCH(int, tab);
+    QFETCH(int, slot);
+    QFETCH(int, stops);
+
+    Window w;
+    startActive(w);
+    w.contents->clickTab(tab);
+    w.contents->clickToolBar(slot);
+    int reached = 0;
+    QWidget *widget = w.contents.get();
+    do {
+        widget = widget->nextInFocusChain();
+        if (!widget->isVisible() || !widget->isEnabled() || !(widget->focusPolicy() & Qt::TabFocus))
+            continue;
+        ++reached;
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY2(face && !face->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(widget->objectName()));
+    } while (widget != w.contents.get());
+    QCOMPARE(reached, stops);
 }
 
 QTEST_MAIN(TestContents)
