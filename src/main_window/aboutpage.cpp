@@ -59,8 +59,10 @@ AboutPage::AboutPage(std::shared_ptr<PictureCache> pictures, QWidget *parent)
     QPalette linkColour = link->palette();
     linkColour.setColor(QPalette::WindowText, QColor(0, 0, 255));
     link->setPalette(linkColour);
+    // Room for the focus ring around the address, not over it.
+    link->setMargin(3);
     link->adjustSize();
-    link->move((width - link->width()) / 2, 152);
+    link->move((width - link->width()) / 2, 152 - link->margin());
     connect(link, &ClickableLabel::clicked, this, &AboutPage::linkClicked);
 
     QLabel *notice = centred(

@@ -4,6 +4,7 @@
 #include "main_window/trendplot.h"
 #include "skin/clickablelabel.h"
 
+#include <QAccessible>
 #include <QFrame>
 #include <QLabel>
 #include <QTest>
@@ -72,6 +73,13 @@ void TestReportCard::overall()
                                text(w, QStringLiteral("PCNum")), text(w, QStringLiteral("WT")),
                                text(w, QStringLiteral("ST"))};
     QCOMPARE(shown, expected);
+    // Each value is what a screen reader names the label, "-" read as "None".
+    for (const QString name : {"OScore1", "OScore2", "PCNum", "WT", "ST"}) {
+        const QString value = text(w, name).trimmed();
+        const QString spoken = QAccessible::queryAccessibleInterface(w.contents->findChild<QLabel *>(name))
+                                   ->text(QAccessible::Name);
+        QCOMPARE(spoken, value == u"-" ? QStringLiteral("None") : QString(value).replace(u" / "_qs, u" of "_qs));
+    }
 }
 
 void TestReportCard::topicalBars()
@@ -133,6 +141,14 @@ void TestReportCard::sections()
     }
     const QWidget *open = w.contents->findChild<QWidget *>(panel);
     QCOMPARE(open->geometry(), QRect(0, panelTop, 401, 377 - 3 * 17));
+    // A screen reader hears which bar's section is open.
+    for (int i = 1; i <= 3; ++i) {
+        const QAccessible::State state =
+            QAccessible::queryAccessibleInterface(w.contents->findChild<QWidget *>(QStringLiteral("lblRCBar%1").arg(i)))
+                ->state();
+        QCOMPARE(bool(state.expanded), i == section);
+        QCOMPARE(bool(state.collapsed), i != section);
+    }
 }
 
 void TestReportCard::switchingSectionsComputesNothing()

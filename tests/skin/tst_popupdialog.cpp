@@ -4,12 +4,15 @@
 #include "skin/picturecache.h"
 #include "skin/popupdialog.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
-// The pop-up dialog: its layout for one and two buttons and its answer,
-// which is "False" whenever the first button did not close it.
+// The pop-up dialog: its layout for one and two buttons, its answer, which
+// is "False" whenever the first button did not close it, its keyboard and
+// what a screen reader hears of it.
 class TestPopUpDialog : public QObject
 {
     Q_OBJECT
@@ -23,6 +26,10 @@ private slots:
     void answer_data();
     void answer();
     void noStaleAnswer();
+    void keyboard_data();
+    void keyboard();
+    void accessibility_data();
+    void accessibility();
 
 private:
     std::unique_ptr<PopUpDialog> dialog();
@@ -161,6 +168,85 @@ void TestPopUpDialog::noStaleAnswer()
     popUp->open();
     popUp->close();
     QVERIFY(!popUp->response());
+}
+
+void TestPopUpDialog::keyboard_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<bool>("response");
+
+    QTest::newRow("return_on_yes") << QList<int>{Qt::Key_Return} << true;
+    QTest::newRow("space_on_yes") << QList<int>{Qt::Key_Space} << true;
+    QTest::newRow("enter_on_yes") << QList<int>{Qt::Key_Enter} << true;
+    QTest::newRow("tab_then_return_is_no") << QList<int>{Qt::Key_Tab, Qt::Key_Return} << false;
+    QTest::newRow("tab_tab_comes_back_to_yes") << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space} << true;
+    QTest::newRow("escape_is_no") << QList<int>{Qt::Key_Escape} << false;
+}
+
+// The dialog opens with the focus on its first button; Tab goes between the
+// buttons and nowhere else; Return and Space press; Escape answers No.
+void TestPopUpDialog::keyboard()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(bool, response);
+
+    auto popUp = dialog();
+    popUp->CallPop(QStringLiteral("Close Practice"), QStringLiteral("Confirm?"), 2, nullptr);
+    popUp->open();
+    popUp->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(popUp.get()));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("But1"));
+    for (int key : keys) {
+        QVERIFY(popUp->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        if (popUp->isVisible())
+            QVERIFY(popUp->isAncestorOf(QApplication::focusWidget()));
+    }
+    QVERIFY(!popUp->isVisible());
+    QCOMPARE(popUp->response(), response);
+}
+
+void TestPopUpDialog::accessibility_data()
+{
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<QStringList>("names"); // But1, But2 (empty: hidden)
+
+    QTest::newRow("one_button") << 1 << QStringList{"OK"};
+    QTest::newRow("two_buttons") << 2 << QStringList{"Yes", "No"};
+}
+
+// Named by its title, the message as its description and readable from its
+// label, the buttons named by their captions.
+void TestPopUpDialog::accessibility()
+{
+    QFETCH(int, buttons);
+    QFETCH(QStringList, names);
+
+    const QString message = QStringLiteral("Do you want to mark your practice now?");
+    auto popUp = dialog();
+    popUp->CallPop(QStringLiteral("Marking"), message, buttons, nullptr);
+    popUp->show();
+    QVERIFY(QTest::qWaitForWindowExposed(popUp.get()));
+
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(popUp.get());
+    QCOMPARE(face->role(), QAccessible::Dialog);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Marking"));
+    QCOMPARE(face->text(QAccessible::Description), message);
+    QAccessibleInterface *text =
+        QAccessible::queryAccessibleInterface(popUp->findChild<QLabel *>(QStringLiteral("lblMessage")));
+    QCOMPARE(text->role(), QAccessible::StaticText);
+    QCOMPARE(text->text(QAccessible::Name), message);
+    QStringList shown;
+    for (const QString button : {"But1", "But2"}) {
+        auto *picture = popUp->findChild<ImageButton *>(button);
+        if (!picture->isVisible())
+            continue;
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(picture);
+        QCOMPARE(node->role(), QAccessible::Button);
+        QVERIFY(node->state().focusable);
+        shown.append(node->text(QAccessible::Name));
+    }
+    QCOMPARE(shown, names);
 }
 
 QTEST_MAIN(TestPopUpDialog)
