@@ -5,9 +5,13 @@
 class QLineEdit;
 class QPlainTextEdit;
 
-// The box a pupil types one answer into: a single line, or a tall box taking
-// line breaks for a whole sentence. Either way the same text, length limit,
-// lock and tint.
+// The box a pupil types one answer into: a single line, or a tall box for a
+// whole sentence. Either way the same text, length limit, lock and tint.
+//
+// Return moves on (returnPressed()) and never goes into the answer: a line
+// break nobody sees would cost the marks. Only Shift+Return in the tall box
+// starts a new line. The box shows a dark ring while it has the focus, and
+// keeps taking the focus when locked, so that a screen reader can read it.
 class AnswerBox : public QWidget
 {
     Q_OBJECT
@@ -32,8 +36,24 @@ public:
     bool isTinted() const { return m_tinted; }
     void setTinted(bool tinted);
 
+    // What a screen reader says of the box ("Answer (a)", "Enter your answer").
+    void setAccessibleTexts(const QString &name, const QString &description);
+
     // The editor in use, for focus and for typing into.
     QWidget *editor() const;
+
+    // The ring around a box with the focus, and the border of the others.
+    static QColor focusRingColour();
+    static QColor borderColour();
+
+signals:
+    // Return or Enter: the pupil is done with this box.
+    void returnPressed();
+    // The box took the keyboard focus.
+    void focused();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void applyLook();

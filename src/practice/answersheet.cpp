@@ -34,6 +34,42 @@ QString rowLetter(int n)
     return QStringLiteral("(%1)").arg(QChar(u'a' + n - 1));
 }
 
+QString answerName(int n)
+{
+    return AnswerSheet::tr("Answer %1").arg(rowLetter(n));
+}
+
+QString markText(ResultMark mark)
+{
+    switch (mark) {
+    case ResultMark::Right:
+        return AnswerSheet::tr("Right");
+    case ResultMark::Wrong:
+        return AnswerSheet::tr("Wrong");
+    case ResultMark::None:
+        break;
+    }
+    return AnswerSheet::tr("No mark");
+}
+
+// What a screen reader says of an answer box beyond its name: what to do
+// with it while it is open, else the mark beside it (the result marks
+// themselves take no focus) and the expected answer where one is shown.
+QString answerDescription(const SheetRow &row, AnswerSheet::Variant variant)
+{
+    if (row.editable)
+        return AnswerSheet::tr("Enter your answer");
+    if (row.secondMarkShown)
+        return row.modelAnswerShown
+                   ? AnswerSheet::tr("%1, expected answer: %2").arg(markText(row.secondMark), row.modelAnswer)
+                   : markText(row.secondMark);
+    if (row.firstMarkShown)
+        return variant == AnswerSheet::Variant::SecondAttempt
+                   ? AnswerSheet::tr("%1 the first time, carried over").arg(markText(row.firstMark))
+                   : markText(row.firstMark);
+    return AnswerSheet::tr("Locked");
+}
+
 } // namespace
 
 AnswerSheet::AnswerSheet(Variant variant, QWidget *parent)
@@ -53,6 +89,10 @@ AnswerSheet::AnswerSheet(Variant variant, QWidget *parent)
     setFont(small);
     setFixedWidth(sheetWidth);
 
+    setAccessibleName(tr("Answer sheet"));
+
+    // Not a stop of its own: it scrolls to whichever box has the focus.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidget(m_rowsPanel);
@@ -80,6 +120,10 @@ AnswerSheet::Row AnswerSheet::makeRow(int n, QWidget *parent)
     row.label->setGeometry(letterRect);
     row.answer = new AnswerBox(row.frame);
     row.answer->setObjectName(QStringLiteral("FA%1").arg(n));
+    row.answer->setAccessibleTexts(answerName(n), tr("Enter your answer"));
+    connect(row.answer, &AnswerBox::returnPressed, this, [this, n] { returnPressedIn(n); });
+    connect(row.answer, &AnswerBox::focused, this,
+            [this, frame = row.frame] { m_scroll->ensureWidgetVisible(frame, 0, 0); });
     row.first = new ResultMarkView(row.frame);
     row.first->setObjectName(QStringLiteral("FR%1").arg(n));
     row.first->hide();
@@ -93,7 +137,7 @@ AnswerSheet::Row AnswerSheet::makeRow(int n, QWidget *parent)
     row.model->setReadOnly(true);
     row.model->setFocusPolicy(Qt::NoFocus);
     row.model->setToolTip(tr("Expected answer"));
-    row.model->setAccessibleName(row.model->toolTip());
+    row.model->setAccessibleName(tr("Expected answer %1").arg(rowLetter(n)));
     row.model->setStyleSheet(QStringLiteral("border: none; background: white; color: %1;").arg(modelTextColour.name()));
     row.model->hide();
     row.frame->hide();
@@ -118,7 +162,7 @@ void AnswerSheet::showRows(const QList<SheetRow> &rows, bool instruction)
     for (int n = 1; n <= RowCount; ++n) {
         Row &row = m_rows[n - 1];
         if (n <= m_shown)
-            fillRow(row, rows.at(n - 1), n == 1);
+            fillRow(row, n, rows.at(n - 1));
         row.frame->setVisible(n <= m_shown);
     }
     m_rows.first().label->setVisible(m_shown >= 2);
@@ -128,9 +172,9 @@ void AnswerSheet::showRows(const QList<SheetRow> &rows, bool instruction)
     m_scroll->verticalScrollBar()->setValue(0);
 }
 
-void AnswerSheet::fillRow(Row &row, const SheetRow &data, bool first)
+void AnswerSheet::fillRow(Row &row, int n, const SheetRow &data)
 {
-    const bool tall = first && data.tall;
+    const bool tall = n == 1 && data.tall;
     const QRect box = tall ? tallAnswerRect : answerRect;
     row.frame->resize(rowWidth, tall ? tallRowHeight : rowHeight);
     row.answer->setTall(tall);
@@ -140,6 +184,7 @@ void AnswerSheet::fillRow(Row &row, const SheetRow &data, bool first)
     row.answer->setText(data.answer);
     row.answer->setReadOnly(!data.editable);
     row.answer->setTinted(data.tinted);
+    row.answer->setAccessibleTexts(answerName(n), answerDescription(data, m_variant));
 
     const QRect mark = tall ? QRect(box.right() + 1 + tallGap, 0, markRect.width(), markRect.height()) : markRect;
     row.model->setGeometry(tall ? QRect(box.left(), box.bottom() + 1 + tallGap, rowWidth - twips(500), box.height())
@@ -208,7 +253,22 @@ bool AnswerSheet::focusFirstRow()
 {
     if (m_shown == 0)
         return false;
-    m_scroll->ensureWidgetVisible(m_rows.first().frame);
     m_rows.first().answer->editor()->setFocus(Qt::OtherFocusReason);
     return true;
+}
+
+QList<QWidget *> AnswerSheet::focusStops() const
+{
+    QList<QWidget *> stops;
+    for (int n = 1; n <= m_shown; ++n)
+        stops.append(m_rows.at(n - 1).answer->editor());
+    return stops;
+}
+
+void AnswerSheet::returnPressedIn(int row)
+{
+    if (row < m_shown)
+        m_rows.at(row).answer->editor()->setFocus(Qt::TabFocusReason);
+    else
+        emit leftLastRow();
 }

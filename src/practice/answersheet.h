@@ -16,7 +16,11 @@ class ResultMarkView;
 // mark and, in the second attempt, the first attempt's mark and the expected
 // answer. Rows are stacked from the top with a small gap, or tightly once a
 // page has 16 blanks or more; a sentence answer in the first row gets a tall
-// box. When the rows outgrow the sheet it scrolls.
+// box. When the rows outgrow the sheet it scrolls, always to show the box
+// with the keyboard focus.
+//
+// Return in a box goes on to the next row's box; from the last row the sheet
+// says leftLastRow() for the window to take the focus on.
 class AnswerSheet : public QWidget
 {
     Q_OBJECT
@@ -40,6 +44,9 @@ public:
 
     // Puts the keyboard focus into the first row; false when the page has none.
     bool focusFirstRow();
+    // The answer boxes of the rows on show, row 1 first: the sheet's stops
+    // for Tab.
+    QList<QWidget *> focusStops() const;
 
     // Gap between rows in pixels; negative gaps overlap the rows.
     static int rowGap(Variant variant, int rowsOnPage);
@@ -53,6 +60,10 @@ public:
     ResultMarkView *firstMark(int row) const { return m_rows.at(row - 1).first; }
     QLineEdit *modelAnswer(int row) const { return m_rows.at(row - 1).model; }
     QLabel *instruction() const { return m_instruction; }
+
+signals:
+    // Return in the last row's box.
+    void leftLastRow();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -69,9 +80,10 @@ private:
     };
 
     Row makeRow(int n, QWidget *parent);
-    void fillRow(Row &row, const SheetRow &data, bool first);
+    void fillRow(Row &row, int n, const SheetRow &data);
     void layOutRows();
     void placeInstruction();
+    void returnPressedIn(int row);
 
     Variant m_variant;
     QScrollArea *m_scroll;

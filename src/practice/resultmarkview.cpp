@@ -1,5 +1,7 @@
 #include "resultmarkview.h"
 
+#include "skin/accessiblerole.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -7,6 +9,8 @@ ResultMarkView::ResultMarkView(QWidget *parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Read out as the text it stands for, not as an empty panel.
+    setAccessibleRole(this, QAccessible::StaticText);
 }
 
 void ResultMarkView::setMark(ResultMark mark)
