@@ -29,9 +29,26 @@ int atLeastZero(int length)
     return std::max(length, 0);
 }
 
+// Left to right, a panel going to a new row when it would stick out; none is
+// wider than the strip.
+QList<QRect> flowPanels(const QList<int> &widths, int stripWidth)
+{
+    QList<QRect> panels;
+    QPoint at(0, 0);
+    for (int width : widths) {
+        const int fitted = std::min(width, stripWidth);
+        if (at.x() > 0 && at.x() + fitted > stripWidth)
+            at = QPoint(0, at.y() + statusHeight);
+        panels.append(QRect(at, QSize(fitted, statusHeight)));
+        at.rx() += fitted;
+    }
+    return panels;
+}
+
 } // namespace
 
-PracticeLayout PracticeLayout::compute(const QSize &size, bool sheetShown, int handleWidth)
+PracticeLayout PracticeLayout::compute(const QSize &size, bool sheetShown, int handleWidth,
+                                       const QList<int> &statusPanelWidths)
 {
     const int w = size.width();
     const int h = size.height();
@@ -60,10 +77,14 @@ PracticeLayout PracticeLayout::compute(const QSize &size, bool sheetShown, int h
     }
 
     const int questionWidth = atLeastZero(w - (sheetShown ? sheetWidth : 0) - handleWidth - 2 * border);
-    layout.question = QRect(border, top, questionWidth, atLeastZero(h - top - statusHeight - border));
+    layout.statusPanels = flowPanels(statusPanelWidths, questionWidth);
+    const int statusRows = layout.statusPanels.isEmpty() ? 1 : layout.statusPanels.constLast().y() / statusHeight + 1;
+    const int statusStripHeight = statusRows * statusHeight;
+    layout.question = QRect(border, top, questionWidth, atLeastZero(h - top - statusStripHeight - border));
     layout.questionTitle = QRect(questionTitleLeft, layout.question.y() + himetric(120),
                                  atLeastZero(questionWidth - himetric(640)), questionTitleHeight);
-    layout.statusStrip = QRect(border, layout.question.y() + layout.question.height(), questionWidth, statusHeight);
+    layout.statusStrip = QRect(border, layout.question.y() + layout.question.height(), questionWidth,
+                               statusStripHeight);
     layout.sizeGrip = QRect(w - gripSize - himetric(60), h - gripSize - himetric(60), gripSize, gripSize);
     return layout;
 }

@@ -11,6 +11,8 @@ private slots:
     void sheetAndQuestionShareTheWidth();
     void aHiddenSheetGivesItsWidthToTheQuestion();
     void toolbarKeepsBackAndNextAtTheRight();
+    void statusPanelsFlowIntoRows_data();
+    void statusPanelsFlowIntoRows();
     void nothingGoesNegative_data();
     void nothingGoesNegative();
     void opensWithinTheScreen_data();
@@ -64,6 +66,54 @@ void TestPracticeLayout::toolbarKeepsBackAndNextAtTheRight()
     // The score box sits between Close and Back.
     QVERIFY(layout.paperSum.left() > layout.toolButtons.at(3).right());
     QVERIFY(layout.paperSum.right() < layout.toolButtons.at(4).left());
+}
+
+void TestPracticeLayout::statusPanelsFlowIntoRows_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("sheetShown");
+    QTest::addColumn<int>("handle");
+    QTest::addColumn<QList<int>>("widths");
+    QTest::addColumn<QList<QRect>>("panels");
+
+    // Clock, dates, counts, pages left, marking bars; the second attempt's
+    // first panel is twice as wide and it has no dates.
+    const QList<int> first{64, 64, 64, 120, 200};
+    const QList<int> second{128, 64, 120, 200};
+    const QSize smallest = PracticeLayout::minimumSize();
+    QTest::newRow("opening size: one row")
+        << QSize(800, 600) << true << 7 << first
+        << QList<QRect>{{0, 0, 64, 25}, {64, 0, 64, 25}, {128, 0, 64, 25}, {192, 0, 120, 25}, {312, 0, 200, 25}};
+    QTest::newRow("smallest, while marking: three rows")
+        << smallest << true << 7 << first
+        << QList<QRect>{{0, 0, 64, 25}, {64, 0, 64, 25}, {128, 0, 64, 25}, {0, 25, 120, 25}, {0, 50, 200, 25}};
+    QTest::newRow("smallest, second attempt: the bars fit the narrower strip")
+        << smallest << true << 8 << second
+        << QList<QRect>{{0, 0, 128, 25}, {128, 0, 64, 25}, {0, 25, 120, 25}, {0, 50, 199, 25}};
+    QTest::newRow("smallest, marked: the first three only")
+        << smallest << true << 7 << first.mid(0, 3) << QList<QRect>{{0, 0, 64, 25}, {64, 0, 64, 25}, {128, 0, 64, 25}};
+    QTest::newRow("smallest, sheet hidden: two rows")
+        << smallest << false << 7 << first
+        << QList<QRect>{{0, 0, 64, 25}, {64, 0, 64, 25}, {128, 0, 64, 25}, {192, 0, 120, 25}, {0, 25, 200, 25}};
+}
+
+void TestPracticeLayout::statusPanelsFlowIntoRows()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, sheetShown);
+    QFETCH(int, handle);
+    QFETCH(QList<int>, widths);
+    QFETCH(QList<QRect>, panels);
+
+    const PracticeLayout layout = PracticeLayout::compute(size, sheetShown, handle, widths);
+    QCOMPARE(layout.statusPanels, panels);
+    // The strip holds every row, under the question page and above the bottom border.
+    const int rows = panels.constLast().bottom() / 25 + 1;
+    QCOMPARE(layout.statusStrip.height(), rows * 25);
+    QCOMPARE(layout.statusStrip.top(), layout.question.bottom() + 1);
+    QCOMPARE(layout.statusStrip.bottom(), size.height() - 4 - 1);
+    for (const QRect &panel : panels)
+        QVERIFY(QRect(QPoint(0, 0), layout.statusStrip.size()).contains(panel));
 }
 
 void TestPracticeLayout::nothingGoesNegative_data()
