@@ -64,6 +64,24 @@ private:
     QuestionView *m_view;
 };
 
+// This web engine builds no accessibility tree for its pages on Linux unless
+// the variable below is set; set, it builds one exactly while an assistive
+// technology listens (QAccessible::isActive()), so a screen reader reads the
+// question and nothing is spent otherwise. It is read once, as the engine
+// makes its first page, and a value the user gave is left alone.
+void letScreenReadersReadPages()
+{
+    static const char variable[] = "QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY";
+    if (!qEnvironmentVariableIsSet(variable))
+        qputenv(variable, "1");
+}
+
+QWebEngineProfile *privateProfile(QObject *parent)
+{
+    letScreenReadersReadPages();
+    return new QWebEngineProfile(parent);
+}
+
 bool isCopyOrCut(const QKeyEvent *event)
 {
     if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut))
@@ -75,7 +93,7 @@ bool isCopyOrCut(const QKeyEvent *event)
 
 QuestionView::QuestionView(QWidget *parent)
     : QWebEngineView(parent)
-    , m_profile(new QWebEngineProfile(this))
+    , m_profile(privateProfile(this))
 {
     m_profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
     m_profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
@@ -102,6 +120,7 @@ QuestionView::QuestionView(QWidget *parent)
     settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     settings->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
 
+    setAccessibleName(tr("Question page"));
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(false);
     setPage(new QuestionPage(m_profile, this));
@@ -119,7 +138,7 @@ QuestionView::~QuestionView()
 void QuestionView::startEngine()
 {
     // A profile starts the engine; this one keeps nothing and is gone at once.
-    delete new QWebEngineProfile;
+    delete privateProfile(nullptr);
 }
 
 QuestionView *QuestionView::create(QWidget *parent, const PageView::Listener &listener)

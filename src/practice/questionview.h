@@ -12,7 +12,8 @@ class QWebEngineProfile;
 // keeps nothing on disk, no request but those for the page on show, no link
 // that navigates, no pop-up window, no script, no context menu. Copying,
 // cutting and the right mouse button inside the page are swallowed and
-// reported through guardTriggered(), for the window to answer.
+// reported through guardTriggered(), for the window to answer. While a screen
+// reader is on, the page is read out to it.
 //
 // One view serves a window for all its pages. It is built into the question
 // view library with the web engine; the program reaches it as a PageView

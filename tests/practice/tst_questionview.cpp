@@ -1,6 +1,7 @@
 #include "practice/questionview.h"
 #include "testfiles.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -82,6 +83,7 @@ private slots:
     void guardsCopyCutAndTheRightButton_data();
     void guardsCopyCutAndTheRightButton();
     void nothingIsCopied();
+    void aScreenReaderReadsThePage();
 
 private:
     bool show(const QString &path);
@@ -255,6 +257,37 @@ void TestQuestionView::nothingIsCopied()
     QVERIFY(QTest::qWaitFor([&] { return !copied.isEmpty() && copied.constLast().contains(u"Page 15002"_qs); }, 20000));
     QCOMPARE(copied.size(), 1);
     disconnect(clipboard, nullptr, this, nullptr);
+}
+
+namespace {
+
+// The text of an accessible and of all below it, as a screen reader walks it.
+QStringList accessibleTexts(QAccessibleInterface *node)
+{
+    QStringList texts;
+    if (!node || !node->isValid())
+        return texts;
+    texts.append(node->text(QAccessible::Name));
+    if (QAccessibleTextInterface *text = node->textInterface())
+        texts.append(text->text(0, text->characterCount()));
+    for (int i = 0; i < node->childCount(); ++i)
+        texts.append(accessibleTexts(node->child(i)));
+    return texts;
+}
+
+} // namespace
+
+// With an assistive technology listening, the web engine builds the page's
+// accessibility tree, so the question is read out, not only drawn.
+void TestQuestionView::aScreenReaderReadsThePage()
+{
+    QAccessible::setActive(true);
+    QVERIFY(show(writePage(m_dir, u"reader.mht"_qs, webArchive(u"<h1>Question 4</h1><p>Which word is a verb?</p>"_qs))));
+    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(m_view.get());
+    QVERIFY(view);
+    QCOMPARE(view->text(QAccessible::Name), u"Question page"_qs);
+    QTRY_VERIFY_WITH_TIMEOUT(accessibleTexts(view).join(u'\n').contains(u"Which word is a verb?"_qs), 20000);
+    QAccessible::setActive(false);
 }
 
 QTEST_MAIN(TestQuestionView)
