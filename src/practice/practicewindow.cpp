@@ -1,9 +1,11 @@
 #include "practicewindow.h"
 
+#include "practice/answerbox.h"
 #include "practice/answersheet.h"
 #include "practice/paperattempt.h"
 #include "practice/practicelayout.h"
 #include "practice/scoring.h"
+#include "skin/accessiblerole.h"
 #include "skin/buttonticker.h"
 #include "skin/clickablelabel.h"
 #include "skin/dialogs.h"
@@ -14,6 +16,7 @@
 #include "skin/skinframe.h"
 #include "skin/textfit.h"
 #include "skin/twips.h"
+#include "skin/valuelabel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -25,8 +28,10 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -132,14 +137,17 @@ PracticeWindow::PracticeWindow(std::unique_ptr<PaperAttempt> attempt, Context co
     m_handle->setPixmap(m_context.pictures->picture(QStringLiteral("Handle.bmp")));
     m_handle->setAlignment(Qt::AlignCenter);
     m_handle->setFocusable(true);
-    m_handle->setHint(tr("Hide answer sheet"));
+    setAccessibleRole(m_handle, QAccessible::Button);
+    updateHandle();
     connect(m_handle, &ClickableLabel::clicked, this, &PracticeWindow::toggleSheet);
 
     m_sheet = new AnswerSheet(m_second ? AnswerSheet::Variant::SecondAttempt : AnswerSheet::Variant::FirstAttempt,
                               this);
     m_sheet->setInstructionPicture(m_context.pictures->picture(QStringLiteral("instruction.gif")));
+    connect(m_sheet, &AnswerSheet::leftLastRow, this, &PracticeWindow::focusAfterAnswers);
 
     buildStatusStrip();
+    buildKeys();
 
     m_grip = new PictureBox(m_context.pictures, this);
     m_grip->setObjectName(QStringLiteral("Sizer"));
@@ -147,17 +155,21 @@ PracticeWindow::PracticeWindow(std::unique_ptr<PaperAttempt> attempt, Context co
     m_grip->setCursor(Qt::SizeFDiagCursor);
     m_grip->installEventFilter(this);
 
-    m_markTimer.setInterval(m_context.markingPace);
-    connect(&m_markTimer, &QTimer::timeout, this, &PracticeWindow::onMarkingBar);
+    m_markTimer = new QTimer(this);
+    m_markTimer->setObjectName(QStringLiteral("markingPace"));
+    m_markTimer->setInterval(m_context.markingPace);
+    connect(m_markTimer, &QTimer::timeout, this, &PracticeWindow::onMarkingBar);
 
     const QScreen *screen = QGuiApplication::primaryScreen();
     setGeometry(PracticeLayout::openingGeometry(screen ? screen->availableGeometry() : QRect(0, 0, 800, 600)));
     layOut();
 
     // As the paper opens: its first page, its remaining pages, its state.
-    m_total->setText(QString::number(m_attempt->slotCount()));
+    const int total = m_attempt->slotCount();
+    m_total->setSpokenForm(total == 1 ? tr("of %1 question") : tr("of %1 questions"));
+    m_total->setValue(QString::number(total));
     if (m_date) {
-        m_date->setText(formatShortDate(m_attempt->startTime().date()));
+        m_date->setValue(formatShortDate(m_attempt->startTime().date()));
         fitTextToWidth(m_date, m_date->width());
     }
     showCurrentPage();
@@ -166,6 +178,8 @@ PracticeWindow::PracticeWindow(std::unique_ptr<PaperAttempt> attempt, Context co
     if (m_attempt->isMarked())
         showMarkedState();
     tick();
+    // Taken as the window first becomes active, never the title bar's.
+    focusPage();
     m_ticker->start();
 }
 
@@ -196,10 +210,10 @@ void PracticeWindow::buildToolBar()
     m_paperSum = new PictureBox(m_context.pictures, m_strip);
     m_paperSum->setObjectName(QStringLiteral("PaperSum"));
     m_paperSum->setPicture(QStringLiteral("pen.bmp"));
-    m_score = new QLabel(m_paperSum);
+    m_score = new ValueLabel(m_paperSum);
     m_score->setObjectName(QStringLiteral("PScoring"));
-    m_score->setToolTip(tr("Your score"));
-    m_score->setAccessibleName(m_score->toolTip());
+    m_score->setHint(tr("Your score"));
+    m_score->setSpokenForm(tr("%1 %"));
     m_score->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont big = m_score->font();
     big.setPointSizeF(12);
@@ -234,12 +248,68 @@ ImageButton *PracticeWindow::toolButton(int slot, const QString &caption, const 
     return button;
 }
 
-QLabel *PracticeWindow::statusLabel(QWidget *panel, const QString &name, const QString &hint, const QRect &rect)
+// Each toolbar button's keys work wherever the focus is in the window, the
+// question page included, and obey the button's own conditions; its tooltip
+// shows them.
+void PracticeWindow::buildKeys()
 {
-    auto *label = new QLabel(panel);
+    m_keys.append({{}, tr("Tab, Shift+Tab"), tr("Go to the next or the previous box or button")});
+    m_keys.append({{}, tr("Return"), tr("Go to the next answer box; from the last one, to Next")});
+    m_keys.append({{}, tr("Shift+Return"), tr("Start a new line in a sentence answer")});
+    addKeys({{QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence(Qt::Key_PageDown)}, tr("Alt+Right, Page Down"),
+             tr("Next question")},
+            &PracticeWindow::nextPage, m_toolBar.at(Next - 1));
+    addKeys({{QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_PageUp)}, tr("Alt+Left, Page Up"),
+             tr("Previous question")},
+            &PracticeWindow::previousPage, m_toolBar.at(Back - 1));
+    addKeys({{QKeySequence(Qt::CTRL | Qt::Key_S)}, tr("Ctrl+S"), tr("Save paper")}, &PracticeWindow::savePaper,
+            m_toolBar.at(Save - 1));
+    addKeys({{QKeySequence(Qt::CTRL | Qt::Key_M)}, tr("Ctrl+M"), tr("Mark paper")}, &PracticeWindow::markPaper,
+            m_toolBar.at(Mark - 1));
+    addKeys({{QKeySequence(Qt::CTRL | Qt::Key_P)}, tr("Ctrl+P"), tr("Print question")},
+            &PracticeWindow::printQuestion, m_toolBar.at(Print - 1));
+    addKeys({{QKeySequence(Qt::CTRL | Qt::Key_W)}, tr("Ctrl+W"), tr("Close paper")}, &PracticeWindow::closePaper,
+            m_toolBar.at(Close - 1));
+    addKeys({{QKeySequence(Qt::Key_F6)}, tr("F6"), tr("Go between the question page and the answer sheet")},
+            &PracticeWindow::switchPane);
+    addKeys({{QKeySequence(Qt::Key_F1)}, tr("F1"), tr("This list of keys")}, &PracticeWindow::showKeys);
+}
+
+void PracticeWindow::addKeys(const Keys &keys, void (PracticeWindow::*run)(), ImageButton *button)
+{
+    auto *shortcut = new QShortcut(this);
+    shortcut->setKeys(keys.sequences);
+    // Holding a key down turns pages, but never saves or asks twice.
+    shortcut->setAutoRepeat(run == &PracticeWindow::nextPage || run == &PracticeWindow::previousPage);
+    connect(shortcut, &QShortcut::activated, this, run);
+    m_keys.append(keys);
+    if (!button)
+        return;
+    // The name stays the plain hint; the keys are the tooltip's and the description's.
+    const QString tip = QStringLiteral("%1 (%2)").arg(button->accessibleName(), keys.text);
+    button->setToolTip(tip);
+    button->setAccessibleDescription(keys.text);
+    button->caption()->setToolTip(tip);
+}
+
+QLabel *PracticeWindow::statusLabel(QWidget *panel, const QString &name, const QString &text, const QRect &rect)
+{
+    auto *label = new QLabel(text, panel);
     label->setObjectName(name);
-    label->setToolTip(hint);
-    label->setAccessibleName(hint);
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(rect);
+    return label;
+}
+
+// A value in the status strip: a screen reader hears the value in its spoken
+// form, and the hint as its description.
+ValueLabel *PracticeWindow::valueLabel(QWidget *panel, const QString &name, const QString &hint,
+                                       const QString &spokenForm, const QRect &rect)
+{
+    auto *label = new ValueLabel(panel);
+    label->setObjectName(name);
+    label->setHint(hint);
+    label->setSpokenForm(spokenForm);
     label->setAlignment(Qt::AlignCenter);
     label->setGeometry(rect);
     return label;
@@ -251,58 +321,53 @@ void PracticeWindow::buildStatusStrip()
     m_statusStrip->setObjectName(QStringLiteral("RemQnsBG"));
     paint(m_statusStrip, panelColour);
 
-    const auto panel = [this](const QString &name, const QString &picture, int left, int width) {
+    // Placed by layOut(), which flows them into more rows where the strip is narrow.
+    const auto panel = [this](const QString &name, const QString &picture, int width) {
         auto *box = new PictureBox(m_context.pictures, m_statusStrip);
         box->setObjectName(name);
         box->setPicture(picture);
         box->setStretched(true);
-        box->setGeometry(left, 0, width, statusHeight);
+        box->resize(width, statusHeight);
+        m_statusPanels.append({box, width});
         return box;
     };
     const QRect cell(0, 0, statusCell, statusHeight);
-    int left = 0;
     if (m_second) {
-        PictureBox *first = panel(QStringLiteral("Bot1"), QStringLiteral("bottombg1.bmp"), 0, 2 * statusCell);
-        QLabel *label = statusLabel(first, QStringLiteral("lblSecondAttempt"), QString(), first->rect());
-        label->setText(tr("Second Attempt"));
-        left = 2 * statusCell;
+        PictureBox *first = panel(QStringLiteral("Bot1"), QStringLiteral("bottombg1.bmp"), 2 * statusCell);
+        statusLabel(first, QStringLiteral("lblSecondAttempt"), tr("Second Attempt"), first->rect());
     } else {
-        PictureBox *clock = panel(QStringLiteral("Bot1"), QStringLiteral("bottombg3.bmp"), 0, statusCell);
-        m_clock = statusLabel(clock, QStringLiteral("lblClock"), tr("Clock"), cell);
-        m_timeTaken = statusLabel(clock, QStringLiteral("LTime"), tr("Time taken"), cell);
+        PictureBox *clock = panel(QStringLiteral("Bot1"), QStringLiteral("bottombg3.bmp"), statusCell);
+        m_clock = valueLabel(clock, QStringLiteral("lblClock"), tr("Clock"), QString(), cell);
+        m_timeTaken = valueLabel(clock, QStringLiteral("LTime"), tr("Time taken"), QString(), cell);
         m_timeTaken->hide();
-        PictureBox *dates = panel(QStringLiteral("Bot2"), QStringLiteral("bottombg3.bmp"), statusCell, statusCell);
-        m_date = statusLabel(dates, QStringLiteral("lblDate"), tr("Date"), cell);
-        m_dateCompleted = statusLabel(dates, QStringLiteral("ETime"), tr("Date completed"), cell);
+        PictureBox *dates = panel(QStringLiteral("Bot2"), QStringLiteral("bottombg3.bmp"), statusCell);
+        m_date = valueLabel(dates, QStringLiteral("lblDate"), tr("Date"), QString(), cell);
+        m_dateCompleted = valueLabel(dates, QStringLiteral("ETime"), tr("Date completed"), QString(), cell);
         m_dateCompleted->hide();
-        left = 2 * statusCell;
     }
-    PictureBox *counts = panel(QStringLiteral("Bot3"), QStringLiteral("bottombg3.bmp"), left, statusCell);
+    PictureBox *counts = panel(QStringLiteral("Bot3"), QStringLiteral("bottombg3.bmp"), statusCell);
     const int half = statusCell / 2;
-    m_answered = statusLabel(counts, QStringLiteral("lblAnsweredQ"), tr("Number of questions answered"),
-                             QRect(0, 0, half - 4, statusHeight));
+    m_answered = valueLabel(counts, QStringLiteral("lblAnsweredQ"), tr("Number of questions answered"),
+                            tr("%1 answered"), QRect(0, 0, half - 4, statusHeight));
     m_answered->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    statusLabel(counts, QStringLiteral("lblSlash"), QString(), QRect(half - 4, 0, 8, statusHeight))
-        ->setText(QStringLiteral("/"));
-    m_total = statusLabel(counts, QStringLiteral("lblTotalQ"), tr("Total number of questions"),
-                          QRect(half + 4, 0, half - 4, statusHeight));
+    statusLabel(counts, QStringLiteral("lblSlash"), QStringLiteral("/"), QRect(half - 4, 0, 8, statusHeight));
+    m_total = valueLabel(counts, QStringLiteral("lblTotalQ"), tr("Total number of questions"), QString(),
+                         QRect(half + 4, 0, half - 4, statusHeight));
     m_total->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    left += statusCell;
 
-    m_remainingPanel = panel(QStringLiteral("TxtRem"), QStringLiteral("bottombg2.bmp"), left, twips(1800));
-    statusLabel(m_remainingPanel, QStringLiteral("lblRemaining"), QString(), QRect(2, 0, 54, statusHeight))
-        ->setText(tr("Qns left:"));
+    m_remainingPanel = panel(QStringLiteral("TxtRem"), QStringLiteral("bottombg2.bmp"), twips(1800));
+    statusLabel(m_remainingPanel, QStringLiteral("lblRemaining"), tr("Qns left:"), QRect(2, 0, 54, statusHeight));
     m_remaining = new QComboBox(m_remainingPanel);
     m_remaining->setObjectName(QStringLiteral("RemQns"));
     m_remaining->setToolTip(tr("Select a remaining question"));
-    m_remaining->setAccessibleName(m_remaining->toolTip());
+    m_remaining->setAccessibleName(tr("Questions left"));
+    m_remaining->setAccessibleDescription(m_remaining->toolTip());
     m_remaining->setGeometry(56, 2, twips(1800) - 60, statusHeight - 4);
     connect(m_remaining, &QComboBox::activated, this, [this](int index) {
         goToPage(m_remaining->itemText(index).toInt(), Focus::List);
     });
-    left += twips(1800);
 
-    m_markPanel = panel(QStringLiteral("fmeMark"), QStringLiteral("bottombg4.bmp"), left, twips(3000));
+    m_markPanel = panel(QStringLiteral("fmeMark"), QStringLiteral("bottombg4.bmp"), twips(3000));
     for (int i = 0; i < barCount; ++i) {
         auto *bar = new PictureBox(m_context.pictures, m_markPanel);
         bar->setObjectName(QStringLiteral("imgBar%1").arg(i + 1, 2, 10, QLatin1Char('0')));
@@ -320,7 +385,18 @@ void PracticeWindow::layOut()
     // A minimised window has no room to lay out.
     if (isMinimized())
         return;
-    const PracticeLayout layout = PracticeLayout::compute(size(), m_sheetShown, m_second ? twips(120) : twips(100));
+    QList<StatusPanel> onShow;
+    QList<int> widths;
+    for (const StatusPanel &panel : std::as_const(m_statusPanels)) {
+        if (!panel.box->isHidden()) {
+            onShow.append(panel);
+            widths.append(panel.width);
+        }
+    }
+    const PracticeLayout layout =
+        PracticeLayout::compute(size(), m_sheetShown, m_second ? twips(120) : twips(100), widths);
+    for (int i = 0; i < onShow.size(); ++i)
+        onShow.at(i).box->setGeometry(layout.statusPanels.at(i));
     m_strip->setGeometry(layout.toolStrip);
     for (int i = 0; i < m_toolBar.size(); ++i)
         m_toolBar.at(i)->move(layout.toolButtons.at(i).topLeft());
@@ -367,8 +443,8 @@ void PracticeWindow::tick()
     m_toolBar.at(Back - 1)->setEnabled(m_attempt->currentPage() != 1);
     m_toolBar.at(Next - 1)->setEnabled(m_attempt->currentPage() != m_attempt->pageCount());
     if (m_clock)
-        m_clock->setText(m_attempt->clockText());
-    m_answered->setText(QString::number(m_attempt->answeredCount()));
+        m_clock->setValue(m_attempt->clockText());
+    m_answered->setValue(QString::number(m_attempt->answeredCount()));
 }
 
 void PracticeWindow::showCurrentPage()
@@ -389,7 +465,7 @@ void PracticeWindow::rebuildRemaining()
 
 void PracticeWindow::showScore()
 {
-    m_score->setText(m_attempt->scoreText());
+    m_score->setValue(m_attempt->scoreText());
     m_percent->setVisible(!m_attempt->scoreText().isEmpty());
 }
 
@@ -409,9 +485,78 @@ void PracticeWindow::goToPage(int page, Focus focus)
     }
     showCurrentPage();
     rebuildRemaining();
-    if (focus == Focus::Sheet && !m_sheet->focusFirstRow())
-        m_toolBar.at(Next - 1)->setFocus(Qt::OtherFocusReason);
     tick();
+    if (focus == Focus::Sheet)
+        focusPage();
+}
+
+void PracticeWindow::focusPage()
+{
+    if (!m_sheetShown || !m_sheet->focusFirstRow())
+        focusAfterAnswers();
+}
+
+void PracticeWindow::focusAfterAnswers()
+{
+    for (int slot : {Next, Mark, Back, Print}) {
+        ImageButton *button = m_toolBar.at(slot - 1);
+        if (button->isEnabled()) {
+            button->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+QList<QWidget *> PracticeWindow::focusStops() const
+{
+    QList<QWidget *> candidates{m_view->widget()};
+    candidates.append(m_sheet->focusStops());
+    for (int slot : {Next, Back, Save, Mark, Print, Close})
+        candidates.append(m_toolBar.at(slot - 1));
+    candidates << m_remaining << m_handle;
+    QList<QWidget *> stops;
+    for (QWidget *widget : std::as_const(candidates)) {
+        if (widget->isVisibleTo(this) && widget->isEnabled())
+            stops.append(widget);
+    }
+    return stops;
+}
+
+bool PracticeWindow::focusNextPrevChild(bool next)
+{
+    const QList<QWidget *> stops = focusStops();
+    if (stops.isEmpty())
+        return false;
+    // The question page's focus is on a widget inside the view.
+    const QWidget *focus = focusWidget();
+    const auto holds = [focus](const QWidget *stop) { return stop == focus || stop->isAncestorOf(focus); };
+    const qsizetype count = stops.size();
+    const qsizetype at = focus ? std::find_if(stops.cbegin(), stops.cend(), holds) - stops.cbegin() : count;
+    qsizetype target = next ? 0 : count - 1;
+    if (at < count)
+        target = (at + (next ? 1 : count - 1)) % count;
+    stops.at(target)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void PracticeWindow::switchPane()
+{
+    QWidget *view = m_view->widget();
+    const QWidget *focus = focusWidget();
+    if (focus && (focus == view || view->isAncestorOf(focus)))
+        focusPage();
+    else
+        view->setFocus(Qt::ShortcutFocusReason);
+}
+
+void PracticeWindow::showKeys()
+{
+    if (!m_attempt || isMarking())
+        return;
+    QList<KeyHelp> lines;
+    for (const Keys &keys : std::as_const(m_keys))
+        lines.append({keys.text, keys.action});
+    m_context.dialogs->showKeys(this, tr("Keys"), lines);
 }
 
 void PracticeWindow::previousPage()
@@ -483,25 +628,30 @@ void PracticeWindow::markPaper()
     for (PictureBox *bar : std::as_const(m_bars))
         bar->hide();
     m_markPanel->show();
-    m_markPanel->raise();
+    layOut();
     // The window keeps painting while the bars run, but takes no input.
     QApplication::instance()->installEventFilter(this);
-    m_markTimer.start();
+    m_markTimer->start();
 }
 
+// A bar for each pause; the last one too stands its pause before the panel goes.
 void PracticeWindow::onMarkingBar()
 {
+    if (m_barsShown == barCount) {
+        finishMarking();
+        return;
+    }
     m_bars.at(m_barsShown)->show();
     ++m_barsShown;
-    if (m_barsShown == barCount)
-        finishMarking();
+    emit markingProgress(m_barsShown);
 }
 
 void PracticeWindow::finishMarking()
 {
-    m_markTimer.stop();
+    m_markTimer->stop();
     QApplication::instance()->removeEventFilter(this);
     m_markPanel->hide();
+    layOut();
     const StoreResult recorded = m_attempt->mark();
     tellSetAside(recorded);
     if (!recorded) {
@@ -513,6 +663,9 @@ void PracticeWindow::finishMarking()
         showMarkedState();
     }
     tick();
+    // The results are in the answer sheet: the pupil looks at them from (a).
+    if (recorded)
+        focusPage();
     emit markingDone(recorded.ok);
 }
 
@@ -520,12 +673,13 @@ void PracticeWindow::showMarkedState()
 {
     showScore();
     m_remainingPanel->hide();
+    layOut();
     if (m_clock) {
         m_clock->hide();
-        m_timeTaken->setText(m_attempt->timeTaken());
+        m_timeTaken->setValue(m_attempt->timeTaken());
         m_timeTaken->show();
         m_date->hide();
-        m_dateCompleted->setText(m_attempt->dateCompleted());
+        m_dateCompleted->setValue(m_attempt->dateCompleted());
         fitTextToWidth(m_dateCompleted, m_dateCompleted->width());
         m_dateCompleted->show();
     }
@@ -534,7 +688,7 @@ void PracticeWindow::showMarkedState()
 
 void PracticeWindow::printQuestion()
 {
-    if (!m_attempt || m_printer)
+    if (!m_attempt || m_printer || isMarking())
         return;
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     const QString title = QStringLiteral("Print Question");
@@ -551,8 +705,16 @@ void PracticeWindow::printQuestion()
 void PracticeWindow::toggleSheet()
 {
     m_sheetShown = !m_sheetShown;
-    m_handle->setHint(m_sheetShown ? tr("Hide answer sheet") : tr("Show answer sheet"));
+    updateHandle();
     layOut();
+}
+
+// The handle is a button named after what it does next.
+void PracticeWindow::updateHandle()
+{
+    const QString hint = m_sheetShown ? tr("Hide answer sheet") : tr("Show answer sheet");
+    m_handle->setHint(hint);
+    m_handle->setAccessibleName(hint);
 }
 
 void PracticeWindow::closePaper()
@@ -579,7 +741,7 @@ void PracticeWindow::unload()
 {
     m_unloading = true;
     m_ticker->stop();
-    m_markTimer.stop();
+    m_markTimer->stop();
     QApplication::instance()->removeEventFilter(this);
     // Removes the question page file.
     m_attempt.reset();

@@ -3,6 +3,7 @@
 #include "practice/pageview.h"
 #include "skin/pointersource.h"
 
+#include <QKeySequence>
 #include <QList>
 #include <QTimer>
 #include <QWidget>
@@ -23,6 +24,7 @@ class QComboBox;
 class QLabel;
 class QPrinter;
 class SkinFrame;
+class ValueLabel;
 struct StoreResult;
 
 // The window a pupil works a paper in, first attempt ("Test1") or second
@@ -35,6 +37,12 @@ struct StoreResult;
 // The second attempt is the same window with its differences: carried-over
 // rows, expected answers after marking, "Second Attempt" in place of the
 // clock and dates.
+//
+// The whole paper can be worked from the keyboard: the focus starts in the
+// first answer box, Return goes from box to box and on to Next, Tab follows
+// the screen (question page, answer boxes, Next, Back, Save, Mark, Print,
+// Close, the pages left, the sheet's handle), and every toolbar button has
+// keys that work wherever the focus is (F1 lists them).
 class PracticeWindow : public QWidget
 {
     Q_OBJECT
@@ -65,10 +73,14 @@ public:
     bool Status() const;
     int QSCount() const;
     bool isSheetShown() const { return m_sheetShown; }
-    bool isMarking() const { return m_markTimer.isActive(); }
+    bool isMarking() const { return m_markTimer && m_markTimer->isActive(); }
     // Test1Focus or Test2Focus: the window shows its active look.
     bool hasFocusLook() const;
     int barsShown() const { return m_barsShown; }
+
+    // The stops of Tab in their order, as they are now: hidden and disabled
+    // controls are left out.
+    QList<QWidget *> focusStops() const;
 
 public slots:
     void savePaper();
@@ -79,6 +91,10 @@ public slots:
     void previousPage();
     void nextPage();
     void toggleSheet();
+    // The window's keys, in a list for the pupil (F1).
+    void showKeys();
+    // Between the question page and the answer sheet (F6).
+    void switchPane();
     // Closes without asking, for another paper, the end of the program or
     // erasing results; an unmarked paper's page is stored and saved first.
     void unloadSaving();
@@ -88,24 +104,50 @@ signals:
     void unloaded();
     // Marking ran its course; recorded is false when the results could not be stored.
     void markingDone(bool recorded);
+    // Another of the fifteen marking bars is on show.
+    void markingProgress(int barsShown);
     void printDone(bool printed);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Tab and Shift+Tab go round focusStops(), the question page included.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     enum class Focus { Sheet, List };
 
+    // Keys of the window, with the text the pupil reads for them.
+    struct Keys
+    {
+        QList<QKeySequence> sequences;
+        QString text;
+        QString action;
+    };
+    struct StatusPanel
+    {
+        PictureBox *box;
+        int width;
+    };
+
     void buildToolBar();
     void buildStatusStrip();
+    void buildKeys();
     ImageButton *toolButton(int slot, const QString &caption, const QString &hint, const QString &picture,
                             bool canBeDisabled);
-    QLabel *statusLabel(QWidget *panel, const QString &name, const QString &hint, const QRect &rect);
+    void addKeys(const Keys &keys, void (PracticeWindow::*run)(), ImageButton *button = nullptr);
+    QLabel *statusLabel(QWidget *panel, const QString &name, const QString &text, const QRect &rect);
+    ValueLabel *valueLabel(QWidget *panel, const QString &name, const QString &hint, const QString &spokenForm,
+                           const QRect &rect);
     void layOut();
     void tick();
     void goToPage(int page, Focus focus);
+    // Into the first answer box of the page, or onto the button to go on with.
+    void focusPage();
+    // Onto Next, or where there is no next page, onto Mark or what is left.
+    void focusAfterAnswers();
+    void updateHandle();
     void showCurrentPage();
     void rebuildRemaining();
     void showMarkedState();
@@ -129,7 +171,7 @@ private:
     QWidget *m_strip;
     QList<ImageButton *> m_toolBar;
     PictureBox *m_paperSum;
-    QLabel *m_score;
+    ValueLabel *m_score;
     QLabel *m_percent;
     PageView *m_view;
     QWidget *m_titleStrip;
@@ -138,19 +180,23 @@ private:
     ClickableLabel *m_handle;
     AnswerSheet *m_sheet;
     QWidget *m_statusStrip;
-    QLabel *m_clock = nullptr;
-    QLabel *m_timeTaken = nullptr;
-    QLabel *m_date = nullptr;
-    QLabel *m_dateCompleted = nullptr;
-    QLabel *m_answered;
-    QLabel *m_total;
+    QList<StatusPanel> m_statusPanels;
+    ValueLabel *m_clock = nullptr;
+    ValueLabel *m_timeTaken = nullptr;
+    ValueLabel *m_date = nullptr;
+    ValueLabel *m_dateCompleted = nullptr;
+    ValueLabel *m_answered;
+    ValueLabel *m_total;
     PictureBox *m_remainingPanel;
     QComboBox *m_remaining;
     PictureBox *m_markPanel;
     QList<PictureBox *> m_bars;
     PictureBox *m_grip;
+    // Every key of the window, for showKeys().
+    QList<Keys> m_keys;
 
-    QTimer m_markTimer;
+    // Paces the marking bars ("markingPace").
+    QTimer *m_markTimer = nullptr;
     int m_barsShown = 0;
     std::unique_ptr<QPrinter> m_printer;
     QPoint m_gripOffset;

@@ -4,6 +4,7 @@
 #include "practice/answersheet.h"
 #include "practice/paperattempt.h"
 #include "practice/practicelauncher.h"
+#include "practice/practicelayout.h"
 #include "practice/practicewindow.h"
 #include "practice/questionview.h"
 #include "practice/questionviewlibrary.h"
@@ -15,8 +16,10 @@
 #include "skin/dialogs.h"
 #include "skin/imagebutton.h"
 #include "skin/skinframe.h"
+#include "skin/valuelabel.h"
 #include "testfiles.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -25,6 +28,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace TestFiles;
 
@@ -120,9 +124,10 @@ public:
         dialogs->answers = {true};
         QSignalSpy done(w, &PracticeWindow::markingDone);
         w->markPaper();
-        if (!done.wait(10000) || !done.constFirst().at(0).toBool())
-            qFatal("first attempt not marked");
+        // Closing finishes a marking whatever the pace of its bars.
         launcher->closeAll();
+        if (done.size() != 1 || !done.constFirst().at(0).toBool())
+            qFatal("first attempt not marked");
         dialogs->calls.clear();
     }
 
@@ -180,6 +185,47 @@ bool waitForPage(PracticeWindow *w)
     return shownSpy.wait(20000) && shownSpy.constFirst().at(0).toBool();
 }
 
+// The control a widget with the focus belongs to, by its name: the answer
+// box of an editor, the question view of the page drawn inside it.
+QString stopName(const QWidget *widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        if (!widget->objectName().isEmpty() && !widget->objectName().startsWith(u"qt_"_qs))
+            return widget->objectName();
+    }
+    return u"<none>"_qs;
+}
+
+QString focusName()
+{
+    return stopName(QApplication::focusWidget());
+}
+
+// The widget a screen reader meets for a control: an answer box's editor.
+QWidget *accessibleWidget(PracticeWindow *w, const QString &name)
+{
+    QWidget *widget = w->findChild<QWidget *>(name);
+    if (auto *box = qobject_cast<AnswerBox *>(widget))
+        return box->editor();
+    return widget;
+}
+
+// A key pressed wherever the focus is, as the pupil presses it.
+void press(const QKeySequence &keys)
+{
+    const QKeyCombination key = keys[0];
+    QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+}
+
+// Marking started with confirmation, run to its end.
+bool markFromTheKeyboard(Session &s, PracticeWindow *w)
+{
+    s.dialogs->answers = {true};
+    QSignalSpy done(w, &PracticeWindow::markingDone);
+    press(QKeySequence(Qt::CTRL | Qt::Key_M));
+    return done.wait(10000) && done.constFirst().at(0).toBool();
+}
+
 } // namespace
 
 class TestPracticeWindow : public QObject
@@ -210,6 +256,21 @@ private slots:
     void printsTheQuestionPage();
     void cancellingThePrintDialogChangesNothing();
     void resizingLaysTheWindowOut();
+    void focusFollowsThePupil_data();
+    void focusFollowsThePupil();
+    void tabFollowsTheScreen_data();
+    void tabFollowsTheScreen();
+    void returnGoesFromBoxToBoxAndOnToNext();
+    void aSentenceIsKeptAsTyped();
+    void keysWorkWhereverTheFocusIs_data();
+    void keysWorkWhereverTheFocusIs();
+    void everyControlTellsAScreenReaderWhatItIs_data();
+    void everyControlTellsAScreenReaderWhatItIs();
+    void theFifteenthBarStandsItsPause();
+    void aDoubleClickTurnsOnePage_data();
+    void aDoubleClickTurnsOnePage();
+    void theStatusStripFitsTheSmallestWindow_data();
+    void theStatusStripFitsTheSmallestWindow();
 };
 
 // The main window as the program makes it, with its own practice windows.
@@ -765,6 +826,499 @@ void TestPracticeWindow::resizingLaysTheWindowOut()
     QTest::mouseMove(grip, QPoint(-200, -200));
     QTest::mouseRelease(grip, Qt::LeftButton, {}, QPoint(-200, -200));
     QCOMPARE(w->size(), maximised);
+}
+
+void TestPracticeWindow::focusFollowsThePupil_data()
+{
+    QTest::addColumn<int>("attempt"); // 1, 2, or 0 for the first attempt opened marked
+    QTest::addColumn<QString>("move");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("focused");
+
+    for (int attempt : {1, 0, 2}) {
+        const char *name = attempt == 1 ? "open" : attempt == 0 ? "marked" : "second attempt";
+        const auto row = [name](const char *move) -> QTestData & { return QTest::addRow("%s: %s", name, move); };
+        row("opening") << attempt << u"opening"_qs << 1 << u"FA1"_qs;
+        row("Next by its keys") << attempt << u"Alt+Right"_qs << 2 << u"FA1"_qs;
+        row("Next by its button") << attempt << u"Next button"_qs << 2 << u"FA1"_qs;
+        row("Back by its keys") << attempt << u"Page Down, Page Up"_qs << 1 << u"FA1"_qs;
+        row("F6 to the question page") << attempt << u"F6"_qs << 1 << u"brwWebBrowser"_qs;
+        row("F6 and back") << attempt << u"F6, F6"_qs << 1 << u"FA1"_qs;
+        row("Next with the sheet hidden") << attempt << u"hide sheet, Page Down"_qs << 2 << u"ToolBar06"_qs;
+        if (attempt != 0) {
+            row("a page from the list") << attempt << u"list"_qs << 2 << u"RemQns"_qs;
+            row("marking") << attempt << u"Ctrl+M"_qs << 1 << u"FA1"_qs;
+        }
+    }
+}
+
+// Never on the title bar: in the first box of the page, or where the pupil was.
+void TestPracticeWindow::focusFollowsThePupil()
+{
+    QFETCH(int, attempt);
+    QFETCH(QString, move);
+    QFETCH(int, page);
+    QFETCH(QString, focused);
+
+    Session s;
+    if (attempt != 1)
+        s.markFirst(1, 1, {u"3"_qs, u"2"_qs, u"4"_qs});
+    PracticeWindow *w = s.open(1, 1, qMax(attempt, 1));
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(waitForPage(w));
+    QCOMPARE(focusName(), u"FA1"_qs);
+
+    if (move == u"Alt+Right") {
+        press(QKeySequence(Qt::ALT | Qt::Key_Right));
+    } else if (move == u"Next button") {
+        toolButton(w, 6)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(toolButton(w, 6), Qt::Key_Space);
+    } else if (move == u"Page Down, Page Up") {
+        press(QKeySequence(Qt::Key_PageDown));
+        press(QKeySequence(Qt::Key_PageUp));
+    } else if (move.startsWith(u"F6")) {
+        press(QKeySequence(Qt::Key_F6));
+        QTRY_VERIFY(questionView(w)->isAncestorOf(QApplication::focusWidget()));
+        if (move == u"F6, F6")
+            press(QKeySequence(Qt::Key_F6));
+    } else if (move == u"hide sheet, Page Down") {
+        QWidget *handle = w->findChild<QWidget *>(u"ImgHandle"_qs);
+        handle->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(handle, Qt::Key_Space);
+        QVERIFY(!w->isSheetShown());
+        press(QKeySequence(Qt::Key_PageDown));
+    } else if (move == u"list") {
+        auto *list = w->findChild<QComboBox *>(u"RemQns"_qs);
+        list->setFocus(Qt::TabFocusReason);
+        emit list->activated(list->findText(u"2"_qs));
+    } else if (move == u"Ctrl+M") {
+        QTest::keyClicks(QApplication::focusWidget(), u"3"_qs);
+        QVERIFY(markFromTheKeyboard(s, w));
+    }
+    QCOMPARE(w->QSCount(), page);
+    QCOMPARE(focusName(), focused);
+    QVERIFY(!w->frame()->isAncestorOf(QApplication::focusWidget()));
+}
+
+void TestPracticeWindow::tabFollowsTheScreen_data()
+{
+    QTest::addColumn<int>("subject");
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("stops");
+
+    const QStringList tools{u"ToolBar01"_qs, u"ToolBar02"_qs, u"ToolBar03"_qs, u"ToolBar04"_qs};
+    const QStringList tail{u"RemQns"_qs, u"ImgHandle"_qs, u"brwWebBrowser"_qs};
+    QTest::newRow("a middle page: Next, then Back")
+        << 1 << 1 << false << 2 << QStringList{u"FA1"_qs, u"ToolBar06"_qs, u"ToolBar05"_qs} + tools + tail;
+    QTest::newRow("the first page of two boxes: no Back")
+        << 2 << 1 << false << 1 << QStringList{u"FA1"_qs, u"FA2"_qs, u"ToolBar06"_qs} + tools + tail;
+    QTest::newRow("marked: no Save, Mark or list")
+        << 1 << 1 << true << 1
+        << QStringList{u"FA1"_qs, u"ToolBar06"_qs, u"ToolBar03"_qs, u"ToolBar04"_qs, u"ImgHandle"_qs,
+                       u"brwWebBrowser"_qs};
+}
+
+// Round and round with Tab, then the other way with Shift+Tab, from (a);
+// every stop has a name a screen reader can say.
+void TestPracticeWindow::tabFollowsTheScreen()
+{
+    QFETCH(int, subject);
+    QFETCH(int, paper);
+    QFETCH(bool, marked);
+    QFETCH(int, page);
+    QFETCH(QStringList, stops);
+
+    Session s;
+    if (marked)
+        s.markFirst(subject, paper, {u"3"_qs, u"2"_qs, u"4"_qs});
+    PracticeWindow *w = s.open(subject, paper);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(waitForPage(w));
+    for (int i = 1; i < page; ++i) {
+        w->nextPage();
+        QVERIFY(waitForPage(w));
+    }
+    QCOMPARE(focusName(), u"FA1"_qs);
+
+    QStringList forwards;
+    QStringList backwards;
+    for (int i = 0; i < stops.size(); ++i) {
+        QWidget *before = QApplication::focusWidget();
+        QTest::keyClick(before, Qt::Key_Tab);
+        // Out of the question page once the web engine has had its turn.
+        QTRY_VERIFY(QApplication::focusWidget() != before);
+        forwards.append(focusName());
+    }
+    for (int i = 0; i < stops.size(); ++i) {
+        QWidget *before = QApplication::focusWidget();
+        QTest::keyClick(before, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_VERIFY(QApplication::focusWidget() != before);
+        backwards.prepend(focusName());
+    }
+    QCOMPARE(forwards, stops.mid(1) + stops.mid(0, 1));
+    QCOMPARE(backwards, stops);
+
+    QCOMPARE(w->focusStops().size(), stops.size());
+    for (QWidget *stop : w->focusStops()) {
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(stop);
+        QVERIFY2(!node->text(QAccessible::Name).isEmpty(), qPrintable(stopName(stop)));
+    }
+}
+
+void TestPracticeWindow::returnGoesFromBoxToBoxAndOnToNext()
+{
+    Session s;
+    PracticeWindow *w = s.open(2, 1);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QCOMPARE(focusName(), u"FA1"_qs);
+
+    QTest::keyClicks(QApplication::focusWidget(), u"3.85"_qs);
+    press(QKeySequence(Qt::Key_Return));
+    QCOMPARE(focusName(), u"FA2"_qs);
+    QTest::keyClicks(QApplication::focusWidget(), u"145"_qs);
+    // From the last box onto Next, without going on yet.
+    press(QKeySequence(Qt::Key_Return));
+    QCOMPARE(focusName(), u"ToolBar06"_qs);
+    QCOMPARE(w->QSCount(), 1);
+    press(QKeySequence(Qt::Key_Return));
+    QTRY_COMPARE(w->QSCount(), 2);
+    QCOMPARE(recordLine(s.path(ProgressFile::FirstAnswers, 2), "101"), QByteArray("#101#>3.85>145>"));
+    QCOMPARE(focusName(), u"FA1"_qs);
+
+    // On the last page Return goes on to Mark.
+    QTest::keyClicks(QApplication::focusWidget(), u"1 2/3"_qs);
+    press(QKeySequence(Qt::Key_Return));
+    QCOMPARE(focusName(), u"ToolBar02"_qs);
+    press(QKeySequence(Qt::Key_Return));
+    QTRY_COMPARE(s.lastCall().title, u"Marking"_qs);
+    QCOMPARE(s.lastCall().message, u"Do you want to mark your practice now?"_qs);
+}
+
+// A sentence followed by Return is stored as typed, with no line break the
+// pupil cannot see; Shift+Return makes one, and it is stored too.
+void TestPracticeWindow::aSentenceIsKeptAsTyped()
+{
+    Session s;
+    PracticeWindow *w = s.open(1, 3);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(w->sheet()->answerBox(1)->isTall());
+    const QString answers = s.path(ProgressFile::FirstAnswers, 1);
+
+    QTest::keyClicks(QApplication::focusWidget(), u"\"Can we borrow your ruler?\" asked Leo."_qs);
+    press(QKeySequence(Qt::Key_Return));
+    press(QKeySequence(Qt::CTRL | Qt::Key_S));
+    QCOMPARE(recordLine(answers, "103"), QByteArray("#103#>\"Can we borrow your ruler?\" asked Leo."));
+
+    QWidget *box = w->sheet()->answerBox(1)->editor();
+    box->setFocus(Qt::BacktabFocusReason);
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(box, u"Yes."_qs);
+    press(QKeySequence(Qt::CTRL | Qt::Key_S));
+    s.dialogs->answers = {true};
+    w->closePaper();
+    w = s.open(1, 3);
+    QCOMPARE(w->sheet()->pageAnswers(), QStringList{u"\"Can we borrow your ruler?\" asked Leo.\nYes."_qs});
+}
+
+void TestPracticeWindow::keysWorkWhereverTheFocusIs_data()
+{
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<int>("startPage");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("call"); // the dialog's kind and title, empty for none
+
+    const QKeySequence altRight(Qt::ALT | Qt::Key_Right), altLeft(Qt::ALT | Qt::Key_Left);
+    const QKeySequence pageDown(Qt::Key_PageDown), pageUp(Qt::Key_PageUp);
+    const QString box = u"box"_qs, view = u"question page"_qs, list = u"list"_qs, button = u"Close button"_qs;
+    QTest::newRow("Alt+Right in a box: Next") << 1 << false << 1 << box << altRight << 2 << QString();
+    QTest::newRow("Page Down in the question page") << 1 << false << 1 << view << pageDown << 2 << QString();
+    QTest::newRow("Page Down in the list") << 1 << false << 1 << list << pageDown << 2 << QString();
+    QTest::newRow("Alt+Left in a box: Back") << 1 << false << 2 << box << altLeft << 1 << QString();
+    QTest::newRow("Page Up in the question page") << 1 << false << 2 << view << pageUp << 1 << QString();
+    QTest::newRow("Page Up on a button") << 1 << false << 3 << button << pageUp << 2 << QString();
+    QTest::newRow("Alt+Right on a button") << 1 << false << 1 << button << altRight << 2 << QString();
+    QTest::newRow("no Back from the first page") << 1 << false << 1 << box << altLeft << 1 << QString();
+    QTest::newRow("no Next from the last page") << 1 << false << 3 << view << pageDown << 3 << QString();
+    QTest::newRow("Page Down once marked") << 1 << true << 1 << box << pageDown << 2 << QString();
+    QTest::newRow("Ctrl+S: Save") << 1 << false << 1 << box << QKeySequence(Qt::CTRL | Qt::Key_S) << 1
+                                  << u"tell Quorvale"_qs;
+    QTest::newRow("Ctrl+S in the sentence box") << 3 << false << 1 << box << QKeySequence(Qt::CTRL | Qt::Key_S) << 1
+                                                << u"tell Quorvale"_qs;
+    QTest::newRow("Ctrl+S in the question page") << 1 << false << 1 << view << QKeySequence(Qt::CTRL | Qt::Key_S)
+                                                 << 1 << u"tell Quorvale"_qs;
+    QTest::newRow("no Save once marked") << 1 << true << 1 << box << QKeySequence(Qt::CTRL | Qt::Key_S) << 1
+                                         << QString();
+    QTest::newRow("Ctrl+M: Mark") << 1 << false << 1 << view << QKeySequence(Qt::CTRL | Qt::Key_M) << 1
+                                  << u"ask Marking"_qs;
+    QTest::newRow("no Mark once marked") << 1 << true << 1 << view << QKeySequence(Qt::CTRL | Qt::Key_M) << 1
+                                         << QString();
+    QTest::newRow("Ctrl+P: Print") << 1 << false << 1 << view << QKeySequence(Qt::CTRL | Qt::Key_P) << 1
+                                   << u"print "_qs;
+    QTest::newRow("Ctrl+P once marked") << 1 << true << 1 << box << QKeySequence(Qt::CTRL | Qt::Key_P) << 1
+                                        << u"print "_qs;
+    QTest::newRow("Ctrl+W: Close asks") << 3 << false << 1 << box << QKeySequence(Qt::CTRL | Qt::Key_W) << 1
+                                        << u"ask Close Practice"_qs;
+    QTest::newRow("F1: the keys") << 1 << false << 1 << view << QKeySequence(Qt::Key_F1) << 1 << u"keys Keys"_qs;
+}
+
+// Every key obeys its button's conditions; the dialogs answer No.
+void TestPracticeWindow::keysWorkWhereverTheFocusIs()
+{
+    QFETCH(int, paper);
+    QFETCH(bool, marked);
+    QFETCH(int, startPage);
+    QFETCH(QString, where);
+    QFETCH(QKeySequence, keys);
+    QFETCH(int, page);
+    QFETCH(QString, call);
+
+    Session s;
+    if (marked)
+        s.markFirst(1, paper, {u"3"_qs, u"2"_qs, u"4"_qs});
+    PracticeWindow *w = s.open(1, paper);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(waitForPage(w));
+    for (int i = 1; i < startPage; ++i)
+        w->nextPage();
+    if (where == u"question page") {
+        questionView(w)->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(questionView(w)->isAncestorOf(QApplication::focusWidget()));
+    } else if (where == u"list") {
+        w->findChild<QWidget *>(u"RemQns"_qs)->setFocus(Qt::TabFocusReason);
+    } else if (where == u"Close button") {
+        toolButton(w, 4)->setFocus(Qt::TabFocusReason);
+    }
+    QCOMPARE(focusName() == u"FA1", where == u"box");
+
+    press(keys);
+    QCOMPARE(w->QSCount(), page);
+    if (call.isEmpty()) {
+        QVERIFY(s.dialogs->calls.isEmpty());
+    } else {
+        QCOMPARE(s.dialogs->calls.size(), 1);
+        QCOMPARE(s.lastCall().kind + u' ' + s.lastCall().title, call);
+    }
+    if (call == u"ask Close Practice")
+        QCOMPARE(s.lastCall().message, u"Confirm?"_qs);
+    if (call == u"keys Keys")
+        QVERIFY(s.lastCall().message.contains(u"Alt+Right, Page Down: Next question"_qs));
+}
+
+void TestPracticeWindow::everyControlTellsAScreenReaderWhatItIs_data()
+{
+    QTest::addColumn<int>("attempt"); // 1, 2, or 0 for the first attempt once marked
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("tooltip");
+
+    const auto tool = [](int attempt, int slot, const QString &hint, const QString &keys) {
+        QTest::addRow("%d ToolBar0%d", attempt, slot)
+            << attempt << u"ToolBar0%1"_qs.arg(slot) << QAccessible::Button << hint << keys
+            << u"%1 (%2)"_qs.arg(hint, keys);
+    };
+    const auto row = [](int attempt, const char *control) -> QTestData & {
+        return QTest::addRow("%d %s", attempt, control) << attempt << QString::fromLatin1(control);
+    };
+    for (int attempt : {1, 2}) {
+        tool(attempt, 1, u"Save paper"_qs, u"Ctrl+S"_qs);
+        tool(attempt, 2, u"Mark paper"_qs, u"Ctrl+M"_qs);
+        tool(attempt, 3, u"Print question"_qs, u"Ctrl+P"_qs);
+        tool(attempt, 4, u"Close paper"_qs, u"Ctrl+W"_qs);
+        tool(attempt, 5, u"Previous question"_qs, u"Alt+Left, Page Up"_qs);
+        tool(attempt, 6, u"Next question"_qs, u"Alt+Right, Page Down"_qs);
+        row(attempt, "lblTB06") << QAccessible::StaticText << u"Next"_qs << u"Next question"_qs
+                                << u"Next question (Alt+Right, Page Down)"_qs;
+        row(attempt, "PScoring") << QAccessible::StaticText << QString() << u"Your score"_qs << u"Your score"_qs;
+        row(attempt, "QnTitle") << QAccessible::StaticText << u"Question 1"_qs << QString() << QString();
+        row(attempt, "brwWebBrowser") << QAccessible::Client << u"Question page"_qs << QString() << QString();
+        row(attempt, "AnsBox") << QAccessible::Client << u"Answer sheet"_qs << QString() << QString();
+        row(attempt, "ImgHandle") << QAccessible::Button << u"Hide answer sheet"_qs << u"Hide answer sheet"_qs
+                                  << u"Hide answer sheet"_qs;
+        row(attempt, "RemQns") << QAccessible::ComboBox << u"Questions left"_qs << u"Select a remaining question"_qs
+                               << u"Select a remaining question"_qs;
+        row(attempt, "lblRemaining") << QAccessible::StaticText << u"Qns left:"_qs << QString() << QString();
+        // The second attempt starts with the slots right the first time.
+        row(attempt, "lblAnsweredQ") << QAccessible::StaticText << u"%1 answered"_qs.arg(attempt == 1 ? 0 : 2)
+                                     << u"Number of questions answered"_qs << u"Number of questions answered"_qs;
+        row(attempt, "lblTotalQ") << QAccessible::StaticText << u"of 3 questions"_qs << u"Total number of questions"_qs
+                                  << u"Total number of questions"_qs;
+        row(attempt, "M1") << QAccessible::EditableText << u"Expected answer (a)"_qs << u"Expected answer"_qs
+                           << u"Expected answer"_qs;
+    }
+    row(1, "FA1") << QAccessible::EditableText << u"Answer (a)"_qs << u"Enter your answer"_qs
+                  << u"Enter your answer"_qs;
+    row(1, "FR1") << QAccessible::StaticText << QString() << QString() << QString();
+    row(1, "lblClock") << QAccessible::StaticText << u"0:0:12"_qs << u"Clock"_qs << u"Clock"_qs;
+    row(1, "lblDate") << QAccessible::StaticText << u"05/03/2024"_qs << u"Date"_qs << u"Date"_qs;
+    row(0, "PScoring") << QAccessible::StaticText << u"66.7 %"_qs << u"Your score"_qs << u"Your score"_qs;
+    row(0, "FA1") << QAccessible::EditableText << u"Answer (a)"_qs << u"Right"_qs << u"Enter your answer"_qs;
+    row(0, "FR1") << QAccessible::StaticText << u"Right"_qs << QString() << QString();
+    row(0, "LTime") << QAccessible::StaticText << u"0:0:0"_qs << u"Time taken"_qs << u"Time taken"_qs;
+    row(0, "ETime") << QAccessible::StaticText << u"05/03/2024"_qs << u"Date completed"_qs << u"Date completed"_qs;
+    row(0, "lblAnsweredQ") << QAccessible::StaticText << u"3 answered"_qs << u"Number of questions answered"_qs
+                           << u"Number of questions answered"_qs;
+    row(2, "FA1") << QAccessible::EditableText << u"Answer (a)"_qs << u"Right the first time, carried over"_qs
+                  << u"Enter your answer"_qs;
+    row(2, "lblSecondAttempt") << QAccessible::StaticText << u"Second Attempt"_qs << QString() << QString();
+}
+
+// As a screen reader asks: the role, the name (a label showing a value is
+// named by it) and the description of each control.
+void TestPracticeWindow::everyControlTellsAScreenReaderWhatItIs()
+{
+    QFETCH(int, attempt);
+    QFETCH(QString, control);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QFETCH(QString, tooltip);
+
+    Session s;
+    s.now = QDateTime(QDate(2024, 3, 5), QTime(10, 0));
+    if (attempt != 1)
+        s.markFirst(1, 1, {u"3"_qs, u"2"_qs, u"4"_qs});
+    PracticeWindow *w = s.open(1, 1, qMax(attempt, 1));
+    s.now = s.now.addSecs(12);
+    w->ticker()->tick();
+
+    QWidget *widget = accessibleWidget(w, control);
+    QVERIFY(widget);
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(node);
+    QCOMPARE(node->role(), role);
+    const QString expectedName = name == u"05/03/2024" ? formatShortDate(QDate(2024, 3, 5)) : name;
+    QCOMPARE(node->text(QAccessible::Name), expectedName);
+    QCOMPARE(node->text(QAccessible::Description), description);
+    QCOMPARE(widget->toolTip(), tooltip);
+}
+
+// The last bar stands its pause like the others before the panel goes.
+void TestPracticeWindow::theFifteenthBarStandsItsPause()
+{
+    Session s;
+    PracticeWindow *w = s.open(1, 1);
+    auto *pace = w->findChild<QTimer *>(u"markingPace"_qs);
+    QVERIFY(pace);
+    QSignalSpy progress(w, &PracticeWindow::markingProgress);
+    QSignalSpy done(w, &PracticeWindow::markingDone);
+    // Bars without pause up to the last one, whose pause then takes an hour.
+    connect(w, &PracticeWindow::markingProgress, pace, [pace](int bars) {
+        if (bars == 15)
+            pace->setInterval(std::chrono::hours(1));
+    });
+    s.dialogs->answers = {true};
+    w->markPaper();
+    QTRY_COMPARE(progress.size(), 15);
+    QCoreApplication::processEvents();
+    QVERIFY(w->isMarking());
+    QVERIFY(shown(w, u"fmeMark"_qs) && shown(w, u"imgBar15"_qs));
+    QVERIFY(done.isEmpty() && !w->Status());
+
+    pace->setInterval(0);
+    QVERIFY(done.wait(10000));
+    QCOMPARE(w->barsShown(), 15);
+    QVERIFY(!shown(w, u"fmeMark"_qs));
+    QVERIFY(w->Status());
+}
+
+void TestPracticeWindow::aDoubleClickTurnsOnePage_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("startPage");
+    QTest::addColumn<int>("page");
+
+    QTest::newRow("Next") << u"ToolBar06"_qs << 1 << 2;
+    QTest::newRow("Next's caption") << u"lblTB06"_qs << 1 << 2;
+    QTest::newRow("Back") << u"ToolBar05"_qs << 3 << 2;
+    QTest::newRow("Back's caption") << u"lblTB05"_qs << 3 << 2;
+}
+
+// Pressed twice quickly, as the window system delivers it: press, release,
+// press, release at one place.
+void TestPracticeWindow::aDoubleClickTurnsOnePage()
+{
+    QFETCH(QString, target);
+    QFETCH(int, startPage);
+    QFETCH(int, page);
+
+    Session s;
+    PracticeWindow *w = s.open(1, 1);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    for (int i = 1; i < startPage; ++i)
+        w->nextPage();
+    QWidget *widget = w->findChild<QWidget *>(target);
+    const QPoint at = widget->mapTo(w, widget->rect().center());
+    QCOMPARE(w->childAt(at), widget);
+    QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, at);
+    QCOMPARE(w->QSCount(), page);
+}
+
+void TestPracticeWindow::theStatusStripFitsTheSmallestWindow_data()
+{
+    QTest::addColumn<int>("attempt");
+    QTest::addColumn<bool>("marking");
+    QTest::addColumn<bool>("sheetShown");
+
+    QTest::newRow("first attempt") << 1 << false << true;
+    QTest::newRow("first attempt, while marking") << 1 << true << true;
+    QTest::newRow("first attempt, while marking, sheet hidden") << 1 << true << false;
+    QTest::newRow("second attempt") << 2 << false << true;
+    QTest::newRow("second attempt, while marking") << 2 << true << true;
+}
+
+// At the size grip's limit every panel of the status strip and everything in
+// it is whole, inside the window and clear of the question page.
+void TestPracticeWindow::theStatusStripFitsTheSmallestWindow()
+{
+    QFETCH(int, attempt);
+    QFETCH(bool, marking);
+    QFETCH(bool, sheetShown);
+
+    // Marking bars that would take an hour stay on show.
+    Session s(fixtureFolder, std::chrono::hours(1));
+    if (attempt == 2)
+        s.markFirst(2, 1, {u"3.85"_qs, u"140"_qs, u"1 2/3"_qs});
+    PracticeWindow *w = s.open(2, 1, attempt);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->resize(PracticeLayout::minimumSize());
+    if (!sheetShown)
+        w->toggleSheet();
+    if (marking) {
+        s.dialogs->answers = {true};
+        w->markPaper();
+        for (int i = 0; i < 15; ++i)
+            w->findChild<QWidget *>(u"imgBar%1"_qs.arg(i + 1, 2, 10, QLatin1Char('0')))->show();
+    }
+
+    const QRect window = w->rect();
+    QWidget *strip = w->findChild<QWidget *>(u"RemQnsBG"_qs);
+    const QRect stripRect(strip->mapTo(w, QPoint(0, 0)), strip->size());
+    QVERIFY(window.contains(stripRect));
+    QVERIFY(!QRect(w->questionView()->mapTo(w, QPoint(0, 0)), w->questionView()->size()).intersects(stripRect));
+    QList<QRect> panels;
+    for (QWidget *panel : strip->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!panel->isVisibleTo(w))
+            continue;
+        QVERIFY2(strip->rect().contains(panel->geometry()), qPrintable(panel->objectName()));
+        for (const QRect &other : std::as_const(panels))
+            QVERIFY2(!other.intersects(panel->geometry()), qPrintable(panel->objectName()));
+        panels.append(panel->geometry());
+        for (QWidget *part : panel->findChildren<QWidget *>()) {
+            if (part->isVisibleTo(w) && part->parentWidget() == panel)
+                QVERIFY2(panel->rect().contains(part->geometry()), qPrintable(part->objectName()));
+        }
+    }
+    QCOMPARE(panels.size(), (attempt == 1 ? 5 : 4) - (marking ? 0 : 1));
+    QCOMPARE(shown(w, u"fmeMark"_qs), marking);
+    s.launcher->closeAll();
 }
 
 QTEST_MAIN(TestPracticeWindow)
