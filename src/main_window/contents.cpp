@@ -281,12 +281,16 @@ void Contents::showCourse()
         const QString name = tab == HelpTab ? QStringLiteral("Help") : m_course.subject(tab).name;
         button->caption()->setText(name);
         fitTextToWidth(button->caption(), button->caption()->width());
-        const QString hint = tab == HelpTab ? QStringLiteral("Help") : u"Load " + name + u" Module";
+        const bool present = tab == HelpTab || m_course.isPresent(tab);
+        const QString hint = tab == HelpTab ? QStringLiteral("Help")
+                             : present      ? u"Load " + name + u" Module"
+                                            : QString();
         button->setHint(hint);
         // A page tab is named by its caption, as the pupil sees it.
         button->setAccessibleName(name);
         button->setAccessibleDescription(hint);
-        if (tab != HelpTab && m_course.isPresent(tab))
+        button->setFocusPolicy(present ? Qt::TabFocus : Qt::NoFocus);
+        if (tab != HelpTab && present)
             button->setKeys({tabKey(tab)});
     }
 }

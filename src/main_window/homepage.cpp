@@ -240,8 +240,10 @@ void HomePage::LayoutPaperRows()
 {
     const auto shown = [](const QString &score) { return score.isEmpty() ? QString() : score + u'%'; };
     for (PaperRow &row : m_rows) {
-        row.first->setValue(shown(row.firstScore));
-        row.second->setValue(shown(row.secondScore));
+        // An empty line shows nothing; a screen reader hears why.
+        const QString notMarked = QStringLiteral("Not marked yet");
+        row.first->setValue(shown(row.firstScore), row.firstScore.isEmpty() ? notMarked : shown(row.firstScore));
+        row.second->setValue(shown(row.secondScore), row.secondScore.isEmpty() ? notMarked : shown(row.secondScore));
         const std::optional<double> first = parseScore(row.firstScore);
         row.again->setVisible(first && *first <= 99);
         row.load->setVisible(true);

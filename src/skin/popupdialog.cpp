@@ -63,6 +63,10 @@ PopUpDialog::PopUpDialog(std::shared_ptr<PictureCache> pictures, PointerSource p
     };
     m_first = makeButton(QStringLiteral("But1"));
     m_second = makeButton(QStringLiteral("But2"));
+    // Named from the start, so that even the hidden second button of a
+    // notice is no unnamed control to a screen reader.
+    m_first->setHint(QStringLiteral("OK"));
+    m_second->setHint(QStringLiteral("No"));
     connect(m_first, &ImageButton::clicked, this, [this] { answer(true); });
     connect(m_second, &ImageButton::clicked, this, [this] { answer(false); });
 }

@@ -947,6 +947,7 @@ void TestContents::accessibility_data()
     row("load_unmarked", 1, 1, "P3a", A::Button, "Load paper 3", "1st attempt: not marked yet");
     row("first_score", 1, 1, "MSA1", A::StaticText, "72.5%", "Paper 1, 1st Attempt score");
     row("second_score", 1, 1, "MSB1", A::StaticText, "80%", "Paper 1, 2nd Attempt score");
+    row("empty_score", 1, 1, "MSA3", A::StaticText, "Not marked yet", "Paper 3, 1st Attempt score");
     row("overall_bar", 1, 2, "lblRCBar1", A::Button, "Overall Results", "Click to show overall results", -1, 1);
     row("topical_bar", 1, 2, "lblRCBar2", A::Button, "Topical Results", "Click to show topical results", -1, 0);
     row("trend_bar", 1, 2, "lblRCBar3", A::Button, "Trend Analysis", "Click to show past trends", -1, 0);
