@@ -1,8 +1,11 @@
 #include "questionview.h"
 
+#include <QApplication>
 #include <QChildEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -11,6 +14,12 @@
 #include <type_traits>
 
 namespace {
+
+// The frame around the page, as around the answer boxes: light, and dark
+// while the page has the focus.
+constexpr int frameWidth = 2;
+const QColor frameColour(178, 217, 246);
+const QColor focusRingColour(29, 79, 145);
 
 // Lets through the page on show and nothing else; the parts of a web archive
 // are served from the archive itself and never asked for.
@@ -121,6 +130,8 @@ QuestionView::QuestionView(QWidget *parent)
     settings->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
 
     setAccessibleName(tr("Question page"));
+    if (layout())
+        layout()->setContentsMargins(frameWidth, frameWidth, frameWidth, frameWidth);
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(false);
     setPage(new QuestionPage(m_profile, this));
@@ -184,6 +195,10 @@ void QuestionView::guard(QObject *child)
 bool QuestionView::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        update();
+        break;
     case QEvent::ShortcutOverride:
         // Claimed, so that no shortcut of the window copies instead.
         if (isCopyOrCut(static_cast<QKeyEvent *>(event))) {
@@ -215,6 +230,19 @@ bool QuestionView::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return QWebEngineView::eventFilter(watched, event);
+}
+
+void QuestionView::paintEvent(QPaintEvent *event)
+{
+    QWebEngineView::paintEvent(event);
+    const QWidget *focus = QApplication::focusWidget();
+    const bool focused = focus && (focus == this || isAncestorOf(focus));
+    QPainter painter(this);
+    painter.setPen(QPen(focused ? focusRingColour : frameColour, frameWidth, Qt::SolidLine, Qt::SquareCap,
+                        Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    const qreal inset = frameWidth / 2.0;
+    painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
 }
 
 // The library's entry points, looked up by name when the program loads it.

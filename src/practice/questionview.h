@@ -13,7 +13,8 @@ class QWebEngineProfile;
 // that navigates, no pop-up window, no script, no context menu. Copying,
 // cutting and the right mouse button inside the page are swallowed and
 // reported through guardTriggered(), for the window to answer. While a screen
-// reader is on, the page is read out to it.
+// reader is on, the page is read out to it. A thin frame around the page
+// turns into a dark ring while the page has the keyboard focus.
 //
 // One view serves a window for all its pages. It is built into the question
 // view library with the web engine; the program reaches it as a PageView
@@ -46,6 +47,7 @@ signals:
 protected:
     void childEvent(QChildEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void guard(QObject *child);

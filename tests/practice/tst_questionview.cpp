@@ -84,6 +84,7 @@ private slots:
     void guardsCopyCutAndTheRightButton();
     void nothingIsCopied();
     void aScreenReaderReadsThePage();
+    void theFocusedPageShowsARing();
 
 private:
     bool show(const QString &path);
@@ -288,6 +289,21 @@ void TestQuestionView::aScreenReaderReadsThePage()
     QCOMPARE(view->text(QAccessible::Name), u"Question page"_qs);
     QTRY_VERIFY_WITH_TIMEOUT(accessibleTexts(view).join(u'\n').contains(u"Which word is a verb?"_qs), 20000);
     QAccessible::setActive(false);
+}
+
+// Keyboard users see where the focus went: the frame of the page turns dark.
+void TestQuestionView::theFocusedPageShowsARing()
+{
+    QVERIFY(show(fixturePage(u"15001"_qs)));
+    m_view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_view.get()));
+    const auto frame = [this] { return m_view->grab().toImage().pixelColor(0, m_view->height() / 2); };
+
+    m_view->setFocus();
+    QTRY_VERIFY(m_view->isAncestorOf(QApplication::focusWidget()));
+    QTRY_COMPARE(frame(), QColor(29, 79, 145));
+    QApplication::focusWidget()->clearFocus();
+    QTRY_COMPARE(frame(), QColor(178, 217, 246));
 }
 
 QTEST_MAIN(TestQuestionView)
