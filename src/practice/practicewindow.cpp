@@ -465,8 +465,13 @@ void PracticeWindow::rebuildRemaining()
 
 void PracticeWindow::showScore()
 {
-    m_score->setValue(m_attempt->scoreText());
-    m_percent->setVisible(!m_attempt->scoreText().isEmpty());
+    // Nothing shows before marking; a screen reader hears why.
+    const QString score = m_attempt->scoreText();
+    if (score.isEmpty())
+        m_score->setValue(score, tr("Not marked yet"));
+    else
+        m_score->setValue(score);
+    m_percent->setVisible(!score.isEmpty());
 }
 
 void PracticeWindow::goToPage(int page, Focus focus)

@@ -1136,7 +1136,8 @@ void TestPracticeWindow::everyControlTellsAScreenReaderWhatItIs_data()
         tool(attempt, 6, u"Next question"_qs, u"Alt+Right, Page Down"_qs);
         row(attempt, "lblTB06") << QAccessible::StaticText << u"Next"_qs << u"Next question"_qs
                                 << u"Next question (Alt+Right, Page Down)"_qs;
-        row(attempt, "PScoring") << QAccessible::StaticText << QString() << u"Your score"_qs << u"Your score"_qs;
+        row(attempt, "PScoring") << QAccessible::StaticText << u"Not marked yet"_qs << u"Your score"_qs
+                                 << u"Your score"_qs;
         row(attempt, "QnTitle") << QAccessible::StaticText << u"Question 1"_qs << QString() << QString();
         row(attempt, "brwWebBrowser") << QAccessible::Client << u"Question page"_qs << QString() << QString();
         row(attempt, "AnsBox") << QAccessible::Client << u"Answer sheet"_qs << QString() << QString();
