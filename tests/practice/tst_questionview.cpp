@@ -283,7 +283,8 @@ QStringList accessibleTexts(QAccessibleInterface *node)
 void TestQuestionView::aScreenReaderReadsThePage()
 {
     QAccessible::setActive(true);
-    QVERIFY(show(writePage(m_dir, u"reader.mht"_qs, webArchive(u"<h1>Question 4</h1><p>Which word is a verb?</p>"_qs))));
+    const QByteArray page = webArchive(u"<h1>Question 4</h1><p>Which word is a verb?</p>"_qs);
+    QVERIFY(show(writePage(m_dir, u"reader.mht"_qs, page)));
     QAccessibleInterface *view = QAccessible::queryAccessibleInterface(m_view.get());
     QVERIFY(view);
     QCOMPARE(view->text(QAccessible::Name), u"Question page"_qs);
