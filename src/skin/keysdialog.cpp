@@ -1,18 +1,14 @@
 #include "keysdialog.h"
 
-#include "buttonticker.h"
 #include "imagebutton.h"
 #include "skinframe.h"
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QScreen>
 
 namespace {
 
 constexpr int MinimumWidth = 265; // the pop-up dialog's width
-constexpr int ButtonWidth = 80;
-constexpr int ButtonHeight = 25;
 constexpr int Margin = 16;
 constexpr int ColumnGap = 16;
 constexpr int RowGap = 3;
@@ -20,36 +16,21 @@ constexpr int RowGap = 3;
 } // namespace
 
 KeysDialog::KeysDialog(std::shared_ptr<PictureCache> pictures, PointerSource pointer, QWidget *parent)
-    : QDialog(parent)
+    : SkinnedDialog(QStringLiteral("frmKeys"), std::move(pictures), std::move(pointer), parent)
 {
-    setObjectName(QStringLiteral("frmKeys"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setModal(true);
     QFont font;
     font.setFamilies({QStringLiteral("Arial")});
     font.setPointSizeF(8.25);
     setFont(font);
-    QPalette face = palette();
-    face.setColor(QPalette::Window, QColor(244, 245, 235));
-    setPalette(face);
-    setAutoFillBackground(true);
 
-    m_frame = new SkinFrame(SkinFrame::Kind::PopUp, pictures, pointer, this);
-    m_ticker = new ButtonTicker(this, pointer);
-
-    m_ok = new ImageButton(pictures, this);
-    m_ok->setObjectName(QStringLiteral("But1"));
-    m_ok->setPointerSource(pointer);
-    m_ok->setPictures({QStringLiteral("button_off.bmp"), QStringLiteral("button_on.bmp"), {}, {}});
-    m_ok->resize(ButtonWidth, ButtonHeight);
-    m_ok->addCaption(QStringLiteral("But1_lbl"), QStringLiteral("OK"), m_ok->rect());
-    m_ok->setHint(QStringLiteral("OK"));
+    m_ok = makeButton(QStringLiteral("But1"), QStringLiteral("OK"));
+    setFirstFocus(m_ok);
     connect(m_ok, &ImageButton::clicked, this, &QDialog::accept);
 }
 
 void KeysDialog::setKeys(const QString &title, const QList<KeyHelp> &keys, QWidget *master)
 {
-    m_frame->setTitle(title);
+    frame()->setTitle(title);
     setAccessibleName(title);
 
     delete m_list;
@@ -76,7 +57,7 @@ void KeysDialog::setKeys(const QString &title, const QList<KeyHelp> &keys, QWidg
     grid->setColumnStretch(1, 1);
 
     // The list as wide as its lines want, within reason; the dialog around it.
-    const QRect inner = m_frame->innerRect();
+    const QRect inner = frame()->innerRect();
     const int leftBorder = inner.x();
     const int sideBorders = leftBorder + (width() - inner.right() - 1);
     const int listWidth = qMin(qMax(m_list->sizeHint().width(), MinimumWidth - sideBorders - 2 * Margin), 440);
@@ -87,15 +68,5 @@ void KeysDialog::setKeys(const QString &title, const QList<KeyHelp> &keys, QWidg
     m_list->setGeometry(leftBorder + Margin, SkinFrame::TitleHeight + Margin, listWidth, listHeight);
     m_list->show();
     m_ok->move((width() - ButtonWidth) / 2, height() - bottomBorder - Margin - ButtonHeight);
-
-    const QRect over = master ? master->frameGeometry()
-                              : (screen() ? screen()->availableGeometry() : QRect(0, 0, width(), height()));
-    move(over.x() + (over.width() - width()) / 2, over.y() + (over.height() - height()) / 2);
-}
-
-void KeysDialog::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    m_ticker->start();
-    m_ok->setFocus(Qt::OtherFocusReason);
+    centreOver(master);
 }

@@ -7,35 +7,20 @@
 #include "skinframe.h"
 #include "twips.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 namespace {
 
 constexpr int InnerWidth = 265;  // 3975 twips
 constexpr int InnerHeight = 150; // 2250 twips
-constexpr int ButtonWidth = 80;
-constexpr int ButtonHeight = 25;
 constexpr int Margin = 16; // 240 twips
 
 } // namespace
 
 PopUpDialog::PopUpDialog(std::shared_ptr<PictureCache> pictures, PointerSource pointer, QWidget *parent)
-    : QDialog(parent)
+    : SkinnedDialog(QStringLiteral("frmPopUp"), pictures, std::move(pointer), parent)
 {
-    setObjectName(QStringLiteral("frmPopUp"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setModal(true);
     resize(InnerWidth, InnerHeight);
-    // The skin's face, on which the button pictures are drawn.
-    QPalette face = palette();
-    face.setColor(QPalette::Window, QColor(244, 245, 235));
-    setPalette(face);
-    setAutoFillBackground(true);
-
-    m_frame = new SkinFrame(SkinFrame::Kind::PopUp, pictures, pointer, this);
-    m_ticker = new ButtonTicker(this, pointer);
 
     m_info = new PictureBox(pictures, this);
     m_info->setObjectName(QStringLiteral("ImgInfo"));
@@ -52,21 +37,11 @@ PopUpDialog::PopUpDialog(std::shared_ptr<PictureCache> pictures, PointerSource p
     m_message->setFont(font);
     m_message->move(m_info->x() + m_info->width() + twips(150), m_info->y());
 
-    const auto makeButton = [&](const QString &name) {
-        auto *button = new ImageButton(pictures, this);
-        button->setObjectName(name);
-        button->setPointerSource(pointer);
-        button->setPictures({QStringLiteral("button_off.bmp"), QStringLiteral("button_on.bmp"), {}, {}});
-        button->resize(ButtonWidth, ButtonHeight);
-        button->addCaption(name + QStringLiteral("_lbl"), QString(), button->rect());
-        return button;
-    };
-    m_first = makeButton(QStringLiteral("But1"));
-    m_second = makeButton(QStringLiteral("But2"));
     // Named from the start, so that even the hidden second button of a
     // notice is no unnamed control to a screen reader.
-    m_first->setHint(QStringLiteral("OK"));
-    m_second->setHint(QStringLiteral("No"));
+    m_first = makeButton(QStringLiteral("But1"), QStringLiteral("OK"));
+    m_second = makeButton(QStringLiteral("But2"), QStringLiteral("No"));
+    setFirstFocus(m_first);
     connect(m_first, &ImageButton::clicked, this, [this] { answer(true); });
     connect(m_second, &ImageButton::clicked, this, [this] { answer(false); });
 }
@@ -74,7 +49,7 @@ PopUpDialog::PopUpDialog(std::shared_ptr<PictureCache> pictures, PointerSource p
 void PopUpDialog::CallPop(const QString &title, const QString &message, int numberOfButtons, QWidget *master)
 {
     m_response = false;
-    m_frame->setTitle(title);
+    frame()->setTitle(title);
     // A screen reader names the dialog by its title and reads the message
     // as its description, as well as from the message label itself.
     setAccessibleName(title);
@@ -109,23 +84,13 @@ void PopUpDialog::CallPop(const QString &title, const QString &message, int numb
         m_second->caption()->setText(QStringLiteral("No"));
         m_second->setHint(QStringLiteral("No"));
     }
-
-    const QRect over = master ? master->frameGeometry()
-                              : (screen() ? screen()->availableGeometry() : QRect(0, 0, width(), height()));
-    move(over.x() + (over.width() - width()) / 2, over.y() + (over.height() - height()) / 2);
-}
-
-void PopUpDialog::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    m_ticker->start();
-    m_first->setFocus(Qt::OtherFocusReason);
+    centreOver(master);
 }
 
 void PopUpDialog::answer(bool response)
 {
     m_response = response;
-    m_ticker->stop();
+    ticker()->stop();
     if (response)
         accept();
     else

@@ -1,17 +1,10 @@
 #pragma once
 
-#include "pointersource.h"
+#include "skinneddialog.h"
 
-#include <QDialog>
-
-#include <memory>
-
-class ButtonTicker;
 class ImageButton;
 class PictureBox;
-class PictureCache;
 class QLabel;
-class SkinFrame;
 
 // The program's own message box, in the same skin as its windows: a title,
 // the information picture, a message and one ("OK") or two ("Yes", "No")
@@ -19,7 +12,7 @@ class SkinFrame;
 //
 // It opens with the focus on its first button; Tab moves between the
 // buttons, Space or Return presses the one in focus and Escape answers No.
-class PopUpDialog : public QDialog
+class PopUpDialog : public SkinnedDialog
 {
     Q_OBJECT
 
@@ -34,17 +27,9 @@ public:
     // (the second button, Escape, the window system) it answers false.
     bool response() const { return m_response; }
 
-    SkinFrame *frame() const { return m_frame; }
-    ButtonTicker *ticker() const { return m_ticker; }
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void answer(bool response);
 
-    SkinFrame *m_frame;
-    ButtonTicker *m_ticker;
     PictureBox *m_info;
     QLabel *m_message;
     ImageButton *m_first;
