@@ -19,10 +19,11 @@ else
 fi
 # The web engine's own code deletes some objects through a base of another
 # size, which AddressSanitizer reports from inside the engine; its leaks are
-# listed in the suppressions.
+# listed in the suppressions. Built without type information, its objects
+# also defeat the vptr check where the program's code is handed one.
 export ASAN_OPTIONS="new_delete_type_mismatch=0"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp"
-export UBSAN_OPTIONS="print_stacktrace=1"
+export UBSAN_OPTIONS="print_stacktrace=1:suppressions=$root/tests/sanitizers/ubsan.supp"
 export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:---no-sandbox --disable-gpu}"
 cd "$build"
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --timeout 600 -j2 "$@"
