@@ -25,5 +25,13 @@ export ASAN_OPTIONS="new_delete_type_mismatch=0"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1:suppressions=$root/tests/sanitizers/ubsan.supp"
 export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:---no-sandbox --disable-gpu}"
+# Mesa's software rasteriser, which the web engine's OpenGL context loads on
+# the virtual display, leaks a little and is unloaded before the leak check,
+# where no suppression can name it any more: it is kept loaded from the start.
+swrast="$(ls /usr/lib/*/dri/swrast_dri.so 2>/dev/null | head -n 1)"
+if [ "$scope" = all ] && [ -n "$swrast" ]; then
+    export LD_PRELOAD="$swrast"
+    ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0"
+fi
 cd "$build"
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --timeout 600 -j2 "$@"
