@@ -2,6 +2,7 @@
 // built into a package whose bytes are checked, source errors stop the build,
 // and a sound package broken in one place at a time has that place named.
 
+#include "mhtmlarchive.h"
 #include "pagecheck.h"
 
 #include <QBuffer>
@@ -84,9 +85,9 @@ QMap<QString, QByteArray> tinySource()
         {QStringLiteral("english/paper04.txt"), choicePage("3")},
         {QStringLiteral("english/paper05.txt"), choicePage("4")},
         {QStringLiteral("maths/paper01.txt"),
-         "=== page\ninstruction: Work out the answers.\n"
+         "level: 1\n=== page\ninstruction: Work out the answers.\n"
          "blank: 3.5 + 0.35 = | 3.85 | N | 2 | = 3.5 + 0.35\n"
-         "blank: Write 5/3 as a mixed number. | 1 2/3 | F | 2 | = 5/3\n"
+         "blank: Write {5/3} as a mixed number. | 1 2/3 | F | 2 | = 5/3\n"
          "=== page\nkind: N\nmarks: 3\nimage: bar.svg\nquestion: A box holds 24 pencils. How many are in 6 boxes?\n"
          "answer: 144\n"},
         {QStringLiteral("maths/bar.svg"), figure},
@@ -253,6 +254,16 @@ void TestCourseTool::buildWritesReadablePages()
     QVERIFY(withFigure.contains("Content-Type: image/svg+xml\r\nContent-ID: <figure1@quorvale.invalid>"));
     QVERIFY(withFigure.contains("src=3D\"cid:figure1@quorvale.invalid\""));
     QVERIFY(!withFigure.contains("file:"));
+
+    // {5/3} is set as a fraction, numerator over denominator, and read out as one.
+    QString error;
+    const std::optional<MhtmlArchive> withFraction =
+        MhtmlArchive::parse(readFile(package.filePath(QStringLiteral("25001"))), &error);
+    QVERIFY2(withFraction, qPrintable(error));
+    const QByteArray html = withFraction->parts.constFirst().body;
+    QVERIFY(html.contains("aria-label=\"5 over 3\""));
+    QVERIFY(html.contains("<span class=\"numerator\">5</span><span class=\"denominator\">3</span>"));
+    QVERIFY(!html.contains("{5/3}"));
 }
 
 void TestCourseTool::buildIsRepeatableAndDropsStaleResources()
@@ -325,6 +336,12 @@ void TestCourseTool::buildRefusesSourceErrors_data()
     QTest::newRow("answer the tables cannot hold")
         << english << QByteArray("=== page\nkind: T\nmarks: 1\nquestion: Which sign?\nanswer: a>b\n")
         << QStringLiteral("english/paper03.txt:5: the answer \"a>b\" cannot contain \">\" or \"#\"");
+    QTest::newRow("level beyond the scale")
+        << maths << QByteArray("level: 6\n" + numberPage("7"))
+        << QStringLiteral("maths/paper03.txt:1: the level \"6\" is not a whole number from 1 to 5");
+    QTest::newRow("level inside a page")
+        << maths << QByteArray(numberPage("7") + "level: 2\n")
+        << QStringLiteral("maths/paper03.txt:6: a paper's \"level:\" line stands before its first page");
     QTest::newRow("paper beyond the topics")
         << QStringLiteral("english/paper06.txt") << choicePage("1")
         << QStringLiteral("english/paper06.txt: is not one of the papers 01 to 05");

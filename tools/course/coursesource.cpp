@@ -343,6 +343,8 @@ std::optional<SourcePage> readPage(const QList<Entry> &entries, const SourcePlac
         } else if (entry.key == u"image") {
             if (const std::optional<SourceImage> image = readImage(entry, place.file, folder, errors))
                 page.images.append(*image);
+        } else if (entry.key == u"level") {
+            errors.add(at, QStringLiteral("a paper's \"level:\" line stands before its first page"));
         } else if (single.contains(entry.key)) {
             errors.add(at, QStringLiteral("a second %1 line on this page").arg(quoted(entry.key + u':')));
         } else {
@@ -446,7 +448,7 @@ std::optional<SourcePaper> readPaper(const QString &path, Errors &errors)
     static const QStringList keys = {QStringLiteral("kind"),   QStringLiteral("marks"),   QStringLiteral("instruction"),
                                      QStringLiteral("question"), QStringLiteral("options"), QStringLiteral("answer"),
                                      QStringLiteral("passage"), QStringLiteral("blank"),   QStringLiteral("group"),
-                                     QStringLiteral("image")};
+                                     QStringLiteral("image"),   QStringLiteral("level")};
     static const QStringList paragraphKeys = {QStringLiteral("instruction"), QStringLiteral("question"),
                                               QStringLiteral("passage")};
     const qsizetype errorsBefore = errors.count();
@@ -456,8 +458,22 @@ std::optional<SourcePaper> readPaper(const QString &path, Errors &errors)
     paper.place = {path, 0};
     const QDir folder = QFileInfo(path).dir();
     qsizetype at = 0;
-    if (!entries.isEmpty() && !entries.first().key.isEmpty()) {
-        errors.add({path, entries.first().line}, QStringLiteral("expected \"%1\" before the first key").arg(pageSeparator));
+    // The paper's own lines stand before its first page: only its level.
+    if (!entries.isEmpty() && entries.first().key == u"level") {
+        const Entry &level = entries.first();
+        bool ok = false;
+        paper.level = level.value.toInt(&ok);
+        if (!ok || paper.level < 1 || paper.level > SourcePaper::MaxLevel) {
+            errors.add({path, level.line}, QStringLiteral("the level %1 is not a whole number from 1 to %2")
+                                               .arg(quoted(level.value))
+                                               .arg(SourcePaper::MaxLevel));
+            return std::nullopt;
+        }
+        at = 1;
+    }
+    if (at < entries.size() && !entries.at(at).key.isEmpty()) {
+        errors.add({path, entries.at(at).line},
+                   QStringLiteral("expected \"%1\" before the first key other than \"level:\"").arg(pageSeparator));
         return std::nullopt;
     }
     while (at < entries.size()) {

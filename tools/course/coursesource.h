@@ -75,7 +75,12 @@ struct SourcePage
 
 struct SourcePaper
 {
+    static constexpr int MaxLevel = 5;
+
     SourcePlace place;
+    // How hard the paper is among its topic's papers, 1 (easiest) to
+    // MaxLevel, from its `level:` line; 0 where the paper states none.
+    int level = 0;
     QList<SourcePage> pages;
 
     int slotCount() const;

@@ -31,14 +31,32 @@ QString gap(const QString &label = QString())
     return QStringLiteral("<span class=\"gap\"><span class=\"letter\">%1</span></span>").arg(label);
 }
 
-// Escaped text in which a run of three or more underscores is drawn as a gap.
+// A fraction set with its numerator over its denominator, after the whole
+// number of a mixed number; a screen reader hears "1 and 2 over 3".
+QString stackedFraction(const QString &whole, const QString &numerator, const QString &denominator)
+{
+    const QString spoken = (whole.isEmpty() ? QString() : whole + QStringLiteral(" and ")) + numerator
+                           + QStringLiteral(" over ") + denominator;
+    QString html = QStringLiteral("<span class=\"stacked\" role=\"math\" aria-label=\"%1\">").arg(spoken);
+    if (!whole.isEmpty())
+        html += QStringLiteral("<span class=\"whole\">%1</span>").arg(whole);
+    return html
+           + QStringLiteral("<span class=\"fraction\" aria-hidden=\"true\"><span class=\"numerator\">%1</span>"
+                            "<span class=\"denominator\">%2</span></span></span>")
+                 .arg(numerator, denominator);
+}
+
+// Escaped text in which a run of three or more underscores is drawn as a
+// gap, and {3/4} or {1 2/3} as a stacked fraction.
 QString inlineText(const QString &text)
 {
-    static const QRegularExpression underscores(QStringLiteral("_{3,}"));
+    static const QRegularExpression marked(QStringLiteral("_{3,}|\\{(?:(\\d+) )?(\\d+)/(\\d+)\\}"));
     QString html;
     qsizetype at = 0;
-    for (const QRegularExpressionMatch &match : underscores.globalMatch(text)) {
-        html += text.mid(at, match.capturedStart() - at).toHtmlEscaped() + gap();
+    for (const QRegularExpressionMatch &match : marked.globalMatch(text)) {
+        html += text.mid(at, match.capturedStart() - at).toHtmlEscaped();
+        html += match.captured(0).startsWith(u'_') ? gap()
+                                                   : stackedFraction(match.captured(1), match.captured(2), match.captured(3));
         at = match.capturedEnd();
     }
     return html + text.mid(at).toHtmlEscaped();
