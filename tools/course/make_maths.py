@@ -4,10 +4,20 @@
     python3 tools/course/make_maths.py [OUTPUT_DIR]
 
 Without OUTPUT_DIR the papers go to resources/course/maths beside this tool.
-Each paper is drawn from its own seeded random generator, so running the
-program again gives the same files: they change only when the templates here
-change. Every arithmetic key is worked out here from the sum written beside it
+
+Every topic has five papers of rising difficulty: paper k of a topic is
+written at level k, and every question template takes the level as its
+parameter (number sizes, steps, kinds of numbers). What each level means per
+topic is in LEVELS below. Each paper is drawn from its own seeded random
+generator, so running the program again gives the same files: they change
+only when the templates here change.
+
+Every arithmetic key is worked out here from the sum written beside it
 (`= ...`), which the course tool works out again when it builds the course.
+Before anything is written the papers are checked against the rules a pupil
+relies on (see check_paper): every number answer shows its form, fractions
+are stacked, no question is asked twice in the course, and every page fits
+the practice window's question view by the text measure in page_height.
 """
 
 import math
@@ -20,18 +30,68 @@ from fractions import Fraction
 
 TOPICS = ["Whole Numbers", "Decimals", "Fractions", "Measurement",
           "Geometry and Data", "Mock Examination"]
-BLANKS_PER_PAPER = 20
-# Blanks on each page; every topic uses each layout once.
-LAYOUTS = [[1] * 20, [5] * 4, [2] * 10, [10] * 2, [4] * 5]
+
+LEVELS = {
+    "Whole Numbers":
+        "Level 1 works with numbers up to 1,000, one step at a time: tables facts, adding and "
+        "subtracting two- and three-digit numbers, rounding to the nearest 10. Each level adds a "
+        "digit (up to ten million at level 5) and a written method: level 2 adds and subtracts "
+        "with exchanging and multiplies by one digit; level 3 brings negative numbers, remainders, "
+        "primes and squares; level 4 long multiplication, order of operations, common factors and "
+        "multiples and two-step stories; level 5 long division, brackets, cubes, prime factors and "
+        "reasoning about rounding, in stories of several steps.",
+    "Decimals":
+        "Level 1 uses tenths only (adding without exchanging, times 10, whole pounds and 50p). "
+        "Level 2 brings hundredths, exchanging, times and divide by 10 and 100, change from a note. "
+        "Level 3 brings thousandths and mixed numbers of places, multiplying a decimal by one digit "
+        "and rounding to one place. Level 4 divides decimals by one digit, subtracts decimals from "
+        "whole numbers, rounds to two places and tells money stories of two or three steps. "
+        "Level 5 multiplies decimals by two-digit numbers, orders close decimals, rounds where the "
+        "digits carry over and asks for reasoning (how many times larger, second smallest).",
+    "Fractions":
+        "Level 1 is halves, thirds, quarters, fifths and tenths: shaded bars, unit fractions of "
+        "amounts, adding fractions with the same denominator. Level 2 brings non-unit fractions, "
+        "equivalent fractions, simplifying by 2 or 3 and a fraction number line. Level 3 brings "
+        "mixed numbers and improper fractions, related denominators, fractions of measures and "
+        "fraction-decimal conversion. Level 4 adds and subtracts unrelated denominators, multiplies "
+        "a fraction by a whole number, compares unrelated fractions and brings percentages. Level 5 "
+        "works with mixed numbers across wholes, multiplies and divides fractions, finds the whole "
+        "from a part and tells stories of a fraction of what is left.",
+    "Measurement":
+        "Level 1 converts whole units (3 m to cm, 2 hours to minutes), measures small rectangles and "
+        "chooses units. Level 2 converts halves and simple decimals both ways and times within the "
+        "hour. Level 3 converts with two decimal places and km to m, times across hours on the "
+        "24-hour clock, finds a missing side. Level 4 converts mixed units (3 kg 450 g), finds the "
+        "area and perimeter of L-shapes and the volume of cuboids. Level 5 finds the areas of "
+        "triangles and parallelograms, a missing side from a volume, converts miles and "
+        "kilometres, times across midnight and speed, distance and time, in stories of several steps.",
+    "Geometry and Data":
+        "Level 1 names 2-D and 3-D shapes and counts their sides and faces, tells acute from obtuse "
+        "and reads bar charts in steps of 1. Level 2 brings lines of symmetry, edges and vertices of "
+        "solids, turns in right angles and charts in steps of 2. Level 3 finds angles on a line, at a "
+        "point and in a triangle (drawn), charts in steps of 5, mean and range. Level 4 uses "
+        "isosceles triangles and quadrilaterals, angle sums of polygons, means with decimal answers, "
+        "medians of even sets and a missing value from a mean. Level 5 uses regular polygons' "
+        "interior and exterior angles, exterior angles of triangles, the angle between clock hands, "
+        "pie charts and how a mean changes.",
+    "Mock Examination":
+        "Each paper mixes all five topics at its own level (paper k draws every topic's level-k "
+        "questions) and ends with stories that join two topics; from level 3 these are worth three "
+        "marks each.",
+}
 
 NAMES = ["Sam", "Mia", "Ravi", "Lucy", "Tom", "Aisha", "Ben", "Zara", "Leo",
          "Grace", "Omar", "Isla", "Jack", "Priya", "Noah", "Ella", "Kofi", "Ruby"]
+HE = {"Sam": "he", "Mia": "she", "Ravi": "he", "Lucy": "she", "Tom": "he", "Aisha": "she",
+      "Ben": "he", "Zara": "she", "Leo": "he", "Grace": "she", "Omar": "he", "Isla": "she",
+      "Jack": "he", "Priya": "she", "Noah": "he", "Ella": "she", "Kofi": "he", "Ruby": "she"}
 
 
 # ---------------------------------------------------------------- numbers
 
 def evaluate(expr):
-    """The exact value of a sum made of numbers, + - * / and brackets."""
+    """The exact value of a sum made of numbers, + - * / brackets and a
+    leading minus, as the course tool works it out."""
     tokens = re.findall(r"\d+(?:\.\d+)?|[-+*/()]|\S", expr)
     pos = 0
 
@@ -45,6 +105,8 @@ def evaluate(expr):
 
     def factor():
         token = take()
+        if token == "-":
+            return -factor()
         if token == "(":
             value = total()
             if take() != ")":
@@ -73,7 +135,8 @@ def evaluate(expr):
 
 
 def dec(value):
-    """A terminating value as a plain decimal without trailing zeros."""
+    """A terminating value as a plain decimal without trailing zeros, as a
+    sum is written: 1234.5"""
     value = Fraction(value)
     places = 0
     while (value * 10 ** places).denominator != 1:
@@ -88,15 +151,40 @@ def dec(value):
     return f"{sign}{digits[:-places]}.{digits[-places:]}".rstrip("0").rstrip(".")
 
 
+def grouped_text(plain):
+    """Thousands grouped with commas, as numbers are printed: 24,097.5"""
+    sign = "-" if plain.startswith("-") else ""
+    whole, point, part = plain.lstrip("-").partition(".")
+    return f"{sign}{int(whole):,}{point}{part}"
+
+
+def g(value):
+    """A number as the page prints it and the key shows it: 24,097; 3.25; -4"""
+    return grouped_text(dec(value))
+
+
+def fixed(value, places):
+    """A number with exactly this many decimal places, as a rounding asks: 23.0"""
+    value = Fraction(value)
+    scaled = value * 10 ** places
+    assert scaled.denominator == 1, (value, places)
+    text = f"{abs(scaled.numerator) / 10 ** places:.{places}f}" if places else str(abs(scaled.numerator))
+    return grouped_text(("-" if value < 0 else "") + text)
+
+
 def money(value):
-    """Pounds as written on a price ticket: 3.50, 12.05."""
-    pence = Fraction(value) * 100
-    assert pence.denominator == 1, value
-    return f"{pence.numerator // 100}.{pence.numerator % 100:02d}"
+    """Pounds as written on a price ticket: 3.50, 12.05, 1,250.00"""
+    return fixed(value, 2)
+
+
+def pounds(value):
+    """A sum of money in a question: £3.50, or £12 for whole pounds."""
+    value = Fraction(value)
+    return f"£{g(value)}" if value.denominator == 1 else f"£{money(value)}"
 
 
 def frac(value):
-    """A fraction in its simplest form, as a mixed number when above 1."""
+    """A fraction as the pupil types it, in simplest form, mixed above 1: 1 2/3"""
     value = Fraction(value)
     if value.denominator == 1 or value <= 0:
         raise ValueError(f"{value} is not a fraction")
@@ -105,10 +193,30 @@ def frac(value):
     return f"{whole} {text}" if whole else text
 
 
-def listed(values):
-    """4, 7, 9 and 12"""
-    values = [str(v) for v in values]
-    return ", ".join(values[:-1]) + " and " + values[-1]
+def fs(a, b=None, whole=None):
+    """A fraction as the page sets it, stacked: {3/4}, {1 2/3}; written as
+    given, so 6/8 stays 6/8."""
+    if b is None:
+        value = Fraction(a)
+        if value.denominator == 1:
+            return str(value.numerator)
+        w, n = divmod(value.numerator, value.denominator)
+        return f"{{{w} {n}/{value.denominator}}}" if w else f"{{{n}/{value.denominator}}}"
+    return f"{{{whole} {a}/{b}}}" if whole else f"{{{a}/{b}}}"
+
+
+def listed(values, last="and"):
+    """4, 7, 9 and 12; numbers of four digits or more are kept apart by
+    semicolons, as their own commas would run into the list's."""
+    values = [v if isinstance(v, str) else g(v) for v in values]
+    sep = "; " if any("," in v for v in values) else ", "
+    return sep.join(values[:-1]) + f" {last} " + values[-1]
+
+
+def series(values):
+    """4, 7, 9, 12 (or 4,250; 4,205; ... when the numbers carry commas)"""
+    values = [v if isinstance(v, str) else g(v) for v in values]
+    return ("; " if any("," in v for v in values) else ", ").join(values)
 
 
 ONES = ["zero", "one", "two", "three", "four", "five", "six", "seven", "eight",
@@ -119,7 +227,8 @@ TENS = ["", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy",
 
 
 def words(n):
-    """A whole number below a million in words, the British way."""
+    """A whole number below a thousand million in words, the British way:
+    two million, forty thousand and six"""
     def below_hundred(n):
         if n < 20:
             return ONES[n]
@@ -133,15 +242,16 @@ def words(n):
         text = ONES[hundreds] + " hundred"
         return text + (" and " + below_hundred(rest) if rest else "")
 
-    thousands, rest = divmod(n, 1000)
-    if not thousands:
-        return below_thousand(rest)
-    text = below_thousand(thousands) + " thousand"
-    if rest == 0:
-        return text
-    if rest < 100:
-        return text + " and " + below_hundred(rest)
-    return text + " " + below_thousand(rest)
+    if n == 0:
+        return "zero"
+    parts = []
+    for size, name in ((10 ** 6, " million"), (1000, " thousand")):
+        count, n = divmod(n, size)
+        if count:
+            parts.append(below_thousand(count) + name)
+    if n:
+        parts.append(("and " if parts and n < 100 else "") + below_thousand(n))
+    return " ".join(parts)
 
 
 def is_prime(n):
@@ -150,6 +260,113 @@ def is_prime(n):
 
 def factors(n):
     return [d for d in range(1, n + 1) if n % d == 0]
+
+
+def lcm(*values):
+    result = 1
+    for v in values:
+        result = result * v // math.gcd(result, v)
+    return result
+
+
+COUNTS = {2: "two", 3: "three", 4: "four"}
+
+
+# ---------------------------------------------------------------- page measure
+
+# Advance widths of DejaVu Sans (the pages' font) in thousandths of the font
+# size; the oblique face of the instructions has the same widths.
+_CHARS = (" !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
+          "abcdefghijklmnopqrstuvwxyz{|}~£°×÷²³½¼¾–—’é")
+_WIDTHS = [318, 401, 460, 838, 636, 950, 780, 275, 390, 390, 500, 838, 318, 361, 318, 337,
+           636, 636, 636, 636, 636, 636, 636, 636, 636, 636, 337, 337, 838, 838, 838, 531,
+           1000, 684, 686, 698, 770, 632, 575, 775, 752, 295, 295, 656, 557, 863, 748, 787,
+           603, 787, 695, 635, 611, 732, 684, 989, 685, 611, 685, 390, 337, 390, 838, 500,
+           500, 613, 635, 550, 635, 615, 352, 635, 634, 278, 278, 579, 278, 974, 634, 612,
+           635, 635, 411, 521, 392, 634, 592, 818, 592, 592, 525, 636, 337, 636, 838, 636,
+           500, 838, 838, 401, 401, 969, 969, 969, 500, 1000, 318, 615]
+WIDTH = dict(zip(_CHARS, _WIDTHS))
+
+# The question view shows 507 x 488 pixels. A page is measured as if its
+# scroll bar (15 px) were showing, as it does while a page loads before its
+# style sheet applies and may go on doing: the page's main block is 18 px in
+# from each side, and a lettered row gives its text 43 px less again.
+VIEW_HEIGHT = 488
+PAGE_ROOM = 478          # what a page may fill by this measure, a margin kept
+INSTRUCTION_WIDTH = 456
+ITEM_WIDTH = 413
+FONT = 15
+
+
+def text_width(text, size=FONT):
+    return sum(WIDTH.get(c, 1000) for c in text) * size / 1000
+
+
+def piece_width(piece):
+    """Width of a run of text without spaces: words, gaps and stacked fractions."""
+    width, tall = 0.0, False
+    for part in re.findall(r"\{[^}]*\}|_{3,}|[^{_]+|_", piece):
+        if part.startswith("{"):
+            inner = part[1:-1].split()
+            num, den = inner[-1].split("/")
+            if len(inner) == 2:
+                width += text_width(inner[0]) + 1.5
+            width += max(text_width(num), text_width(den)) * 0.9 + 0.3 * FONT + 3
+            tall = True
+        elif part.startswith("___"):
+            width += 4.8 * FONT
+        else:
+            width += text_width(part)
+    return width, tall
+
+
+def text_lines(text, width):
+    """The lines a text wraps to: (count, lines holding a stacked fraction)."""
+    pieces = re.findall(r"(?:\{[^}]*\}|[^\s{])+", text)
+    lines, tall_lines, used, tall = 1, 0, 0.0, False
+    space = text_width(" ")
+    for piece in pieces:
+        w, t = piece_width(piece)
+        if used and used + space + w > width:
+            lines += 1
+            tall_lines += tall
+            used, tall = w, t
+        else:
+            used += (space if used else 0) + w
+            tall = tall or t
+    return lines, tall_lines + tall
+
+
+def figure_size(svg):
+    w, h = (float(x) for x in re.search(r'width="([\d.]+)" height="([\d.]+)"', svg).groups())
+    scale = min(1.0, 220 / h, INSTRUCTION_WIDTH / w)
+    return w * scale, h * scale
+
+
+def page_height(instruction, figures, items):
+    """The height of a page laid out in the question view, by the measures
+    of the page style sheet: 50 px of header band, 12 + 18 px of padding,
+    24 px a line of instruction, 22.5 px a line of a lettered row plus
+    8 px of padding and its rule, stacked fractions 9.5 px taller."""
+    height = 80.4
+    lines, tall = text_lines(instruction, INSTRUCTION_WIDTH)
+    height += 24 * lines + 8 * tall + 12
+    if figures:
+        row_width, row_height = 0.0, 0.0
+        for svg in figures:
+            w, h = figure_size(svg)
+            if row_width and row_width + 12 + w > INSTRUCTION_WIDTH:
+                height += row_height + 12
+                row_width, row_height = 0.0, 0.0
+            row_width += (12 if row_width else 0) + w
+            row_height = max(row_height, h)
+        height += row_height + 12
+    for item in items:
+        lines, tall = text_lines(item.question, ITEM_WIDTH)
+        height += 9 + 22.5 * lines + 9.5 * tall
+        if isinstance(item, Group):
+            height += 27
+    return height - (1 if items else 0)
 
 
 # ---------------------------------------------------------------- items
@@ -176,31 +393,53 @@ class Group:
     keys: list
     marks: int
     size: int
+    kind = "G"
 
     def line(self):
         return "group: " + " | ".join(
             [self.question, ";".join(self.keys), "G", str(self.marks), str(self.size)])
 
 
-def num(question, expr, marks):
+def ask(question, unit=None):
+    """The question with its answer's unit printed beside the gap: "£ ____",
+    "____ cm"; a plain number needs none."""
+    if unit is None:
+        return question
+    if unit == "£":
+        return f"{question} £ ____"
+    if unit == "°":
+        return f"{question} ____°"
+    return f"{question} ____ {unit}"
+
+
+def number_key(value, unit=None):
+    value = Fraction(value)
+    if unit == "£" and value.denominator != 1:
+        return money(value)
+    return g(value)
+
+
+def num(question, expr, marks, unit=None):
     """A number worked out from its sum."""
-    return Blank(question, dec(evaluate(expr)), "N", marks, expr)
+    return Blank(ask(question, unit), number_key(evaluate(expr), unit), "N", marks, expr)
 
 
-def num_read(question, value, marks):
-    """A number read, chosen or rounded rather than worked out."""
-    return Blank(question, dec(value), "N", marks)
+def num_read(question, value, marks, unit=None, key=None):
+    """A number read, chosen or rounded rather than worked out; key gives
+    the written form a rounding asks for (23.0)."""
+    if key is not None:
+        assert Fraction(key.replace(",", "")) == Fraction(value), (key, value)
+    return Blank(ask(question, unit), key or number_key(value, unit), "N", marks)
 
 
 def fraction(question, expr, marks):
     return Blank(question, frac(evaluate(expr)), "F", marks, expr)
 
 
-def improper(question, expr, marks):
-    """A fraction left top-heavy, as the question asks for."""
-    value = evaluate(expr)
-    assert value.denominator != 1
-    return Blank(question, f"{value.numerator}/{value.denominator}", "F", marks, expr)
+def fraction_as(question, expr, key, marks):
+    """A fraction written as the question asks (8/12, 7/3), not simplified."""
+    assert evaluate(key) == evaluate(expr), (key, expr)
+    return Blank(question, key, "F", marks, expr)
 
 
 def fraction_read(question, value, marks):
@@ -208,13 +447,14 @@ def fraction_read(question, value, marks):
 
 
 def word(question, key, marks):
-    assert re.fullmatch(r"[a-z]+", key), key
+    assert re.fullmatch(r"[a-z]+(?: [a-z]+)?", key), key
     return Blank(question, key, "T", marks)
 
 
 def group(question, keys, count, marks=1):
     keys = [str(k) for k in keys]
     assert len(keys) >= count and len(set(keys)) == len(keys), (question, keys)
+    assert all("," not in k for k in keys), keys
     return Group(question, keys, marks, count)
 
 
@@ -225,6 +465,7 @@ SHADE = "#4f86c6"
 PALE = "#e6eef8"
 GRID = "#c8c8c8"
 BAR = "#e39b3c"
+SLICES = ["#9cc3e8", "#f2c48a", "#b5d99c", "#eba3ac", "#c9b8e6", "#f0dc8a"]
 
 
 def svg_doc(width, height, parts):
@@ -259,9 +500,51 @@ def polygon(points, fill=PALE, width=2):
             f'stroke-width="{width}" stroke-linejoin="round"/>')
 
 
+def stacked(x, y, value, size=14):
+    """A fraction or mixed number drawn numerator over denominator, its bar
+    at height y and centred on x, as the page text sets it."""
+    value = Fraction(value)
+    whole, part = divmod(value.numerator, value.denominator)
+    num, den = str(part), str(value.denominator)
+    bar = max(text_width(num, size), text_width(den, size)) + 4
+    whole_width = text_width(str(whole), size) + 3 if whole else 0
+    left = x - (whole_width + bar) / 2
+    parts = []
+    if whole:
+        parts.append(text(left, y + size * 0.36, whole, size, anchor="start"))
+    fx = left + whole_width + bar / 2
+    parts += [text(fx, y - 3, num, size), line(fx - bar / 2, y, fx + bar / 2, y, 1.2),
+              text(fx, y + size * 0.82 + 2, den, size)]
+    return parts
+
+
+def number_line_svg(intervals, labels, arrows):
+    """A line of equal steps; labels maps a tick to its text (or to a
+    Fraction, drawn stacked); arrows are (letter, tick) pairs."""
+    x0, x1, y = 24, 316, 58
+    parts = [line(x0, y, x1, y, 2)]
+    for i in range(intervals + 1):
+        x = x0 + (x1 - x0) * i / intervals
+        major = i in labels
+        parts.append(line(x, y - (9 if major else 6), x, y + (9 if major else 6),
+                          2 if major else 1.5))
+        if major:
+            label = labels[i]
+            if isinstance(label, Fraction) and label.denominator != 1:
+                parts += stacked(x, y + 30, label, 14)
+            else:
+                label = g(label) if isinstance(label, (int, Fraction)) else label
+                parts.append(text(x, y + 27, label, 14 if len(label) < 7 else 12))
+    for letter, tick in arrows:
+        x = x0 + (x1 - x0) * tick / intervals
+        parts.append(polygon([(x - 6, y - 24), (x + 6, y - 24), (x, y - 12)], fill=SHADE, width=1))
+        parts.append(text(x, y - 30, letter, 15, bold=True))
+    return svg_doc(340, 104, parts)
+
+
 def fraction_bars_svg(bars):
     """bars: (label, parts, shaded) rows, the shaded parts on the left."""
-    left, width, height, gap, top = 40, 250, 34, 16, 12
+    left, width, height, gap, top = 40, 260, 32, 14, 10
     parts = []
     for row, (label, count, shaded) in enumerate(bars):
         y = top + row * (height + gap)
@@ -272,25 +555,77 @@ def fraction_bars_svg(bars):
             parts.append(f'<rect x="{n1(x)}" y="{y}" width="{n1(width / count)}" '
                          f'height="{height}" fill="{fill}" stroke="{INK}" stroke-width="1.5"/>')
     total = 2 * top + len(bars) * height + (len(bars) - 1) * gap
-    return svg_doc(300, total, parts)
+    return svg_doc(310, total, parts)
+
+
+def right_corner(cx, cy, dx, dy, size=10):
+    return (f'<polyline points="{n1(cx + dx * size)},{n1(cy)} '
+            f'{n1(cx + dx * size)},{n1(cy + dy * size)} {n1(cx)},{n1(cy + dy * size)}" '
+            f'fill="none" stroke="{INK}" stroke-width="1"/>')
 
 
 def rectangle_svg(label, length, width, unit):
     scale = min(170 / length, 100 / width)
     w, h = length * scale, width * scale
     x0, y0 = 40 + (170 - w) / 2, 38
-    corner = 10
     parts = [f'<rect x="{n1(x0)}" y="{y0}" width="{n1(w)}" height="{n1(h)}" '
              f'fill="{PALE}" stroke="{INK}" stroke-width="2"/>']
     for cx, cy, dx, dy in [(x0, y0, 1, 1), (x0 + w, y0, -1, 1),
                            (x0, y0 + h, 1, -1), (x0 + w, y0 + h, -1, -1)]:
-        parts.append(f'<polyline points="{n1(cx + dx * corner)},{n1(cy)} '
-                     f'{n1(cx + dx * corner)},{n1(cy + dy * corner)} {n1(cx)},{n1(cy + dy * corner)}" '
-                     f'fill="none" stroke="{INK}" stroke-width="1"/>')
-    parts.append(text(x0 + w / 2, y0 - 10, f"{length} {unit}", 15))
-    parts.append(text(x0 + w + 8, y0 + h / 2 + 5, f"{width} {unit}", 15, anchor="start"))
+        parts.append(right_corner(cx, cy, dx, dy))
+    parts.append(text(x0 + w / 2, y0 - 10, f"{g(length)} {unit}", 15))
+    parts.append(text(x0 + w + 8, y0 + h / 2 + 5, f"{g(width)} {unit}", 15, anchor="start"))
     parts.append(text(x0 + w / 2, y0 + h / 2 + 8, label, 22, bold=True))
     return svg_doc(300, int(y0 + h + 20), parts)
+
+
+def lshape_svg(label, wide, high, notch_w, notch_h, unit):
+    """A rectangle wide x high with a notch_w x notch_h corner cut from its
+    top right; four sides are labelled, the notch's two are not."""
+    scale = min(190 / wide, 130 / high)
+    x0, y0 = 50, 30
+    W, H, nw, nh = wide * scale, high * scale, notch_w * scale, notch_h * scale
+    pts = [(x0, y0), (x0 + W - nw, y0), (x0 + W - nw, y0 + nh), (x0 + W, y0 + nh),
+           (x0 + W, y0 + H), (x0, y0 + H)]
+    parts = [polygon(pts)]
+    for cx, cy, dx, dy in [(x0, y0, 1, 1), (x0 + W, y0 + nh, -1, 1), (x0, y0 + H, 1, -1),
+                           (x0 + W, y0 + H, -1, -1), (x0 + W - nw, y0, -1, 1)]:
+        parts.append(right_corner(cx, cy, dx, dy, 9))
+    parts.append(text(x0 + (W - nw) / 2, y0 - 9, f"{wide - notch_w} {unit}", 14))
+    parts.append(text(x0 + W / 2, y0 + H + 20, f"{wide} {unit}", 14))
+    parts.append(text(x0 - 7, y0 + H / 2 + 5, f"{high} {unit}", 14, anchor="end"))
+    parts.append(text(x0 + W + 7, y0 + nh + (H - nh) / 2 + 5, f"{high - notch_h} {unit}", 14,
+                      anchor="start"))
+    parts.append(text(x0 + (W - nw) / 2, y0 + H / 2 + 12, label, 22, bold=True))
+    return svg_doc(340, int(y0 + H + 32), parts)
+
+
+def area_shape_svg(label, shape, base, height, slant, unit):
+    """A triangle or parallelogram on its base, its height dashed."""
+    scale = min(200 / (base + abs(slant) if shape == "parallelogram" else base), 120 / height)
+    b, h, s = base * scale, height * scale, slant * scale
+    x0, y0 = 40, 20 + h
+    if shape == "triangle":
+        apex = (x0 + s, y0 - h)
+        pts = [(x0, y0), (x0 + b, y0), apex]
+        foot = apex[0]
+    else:
+        pts = [(x0, y0), (x0 + b, y0), (x0 + b + s, y0 - h), (x0 + s, y0 - h)]
+        foot = x0 + s
+    parts = [polygon(pts), line(foot, y0, foot, y0 - h, 1.5, dashed=True),
+             right_corner(foot, y0, 1 if foot < x0 + b - 12 else -1, -1, 9)]
+    parts.append(text(x0 + b / 2, y0 + 20, f"{base} {unit}", 14))
+    parts.append(text(foot + (6 if foot < x0 + b - 12 else -6), y0 - h / 2 + 5, f"{height} {unit}",
+                      14, anchor="start" if foot < x0 + b - 12 else "end"))
+    # The shape's letter stands in its widest part, clear of the height.
+    # The letter stands a quarter of the way up, on the wider side of the height.
+    left_edge = x0 + 0.25 * s
+    right_edge = x0 + b + 0.25 * (s if shape == "parallelogram" else s - b)
+    lx = (foot + right_edge) / 2 if right_edge - foot > 40 else (left_edge + foot) / 2
+    parts.append(text(lx, y0 - h * 0.25 + 6, label, 18, bold=True))
+    if shape == "parallelogram":
+        parts.append(text(x0 + s + b / 2, y0 - h - 8, f"{base} {unit}", 14))
+    return svg_doc(300, int(y0 + 30), parts)
 
 
 def regular_polygon_svg(label, sides):
@@ -300,94 +635,109 @@ def regular_polygon_svg(label, sides):
     return svg_doc(220, 200, [polygon(points), text(cx, 192, label, 20, bold=True)])
 
 
-def triangle_svg(letters, angles, known):
-    """A triangle drawn to its angles; the angles in known are written in,
-    the others marked with a question mark."""
+def angle_arc(vx, vy, u, w, r=16, square=False):
+    (ux, uy), (wx, wy) = u, w
+    if square:
+        corner = [(vx + 12 * ux, vy + 12 * uy), (vx + 12 * (ux + wx), vy + 12 * (uy + wy)),
+                  (vx + 12 * wx, vy + 12 * wy)]
+        return (f'<polyline points="{" ".join(f"{n1(x)},{n1(y)}" for x, y in corner)}" '
+                f'fill="none" stroke="{INK}" stroke-width="1.2"/>')
+    sweep = 1 if ux * wy - uy * wx > 0 else 0
+    big = 0
+    return (f'<path d="M {n1(vx + r * ux)} {n1(vy + r * uy)} '
+            f'A {r} {r} 0 {big} {sweep} {n1(vx + r * wx)} {n1(vy + r * wy)}" '
+            f'fill="none" stroke="{INK}" stroke-width="1.2"/>')
+
+
+def unit_vector(x, y):
+    length = math.hypot(x, y)
+    return x / length, y / length
+
+
+def triangle_svg(letters, angles, shown, equal=None, exterior=None):
+    """A triangle drawn to its angles (each at least 35 degrees, so the labels
+    have room). shown maps a corner to its label ("64°", "?"); equal is a
+    pair of corners whose opposite sides are marked equal; exterior is
+    (corner, label): the side from the first corner runs on past that corner
+    and the angle outside is labelled."""
     a, b = math.radians(angles[0]), math.radians(angles[1])
     side = math.sin(b) / math.sin(a + b)
     raw = [(0.0, 0.0), (1.0, 0.0), (side * math.cos(a), -side * math.sin(a))]
     xs, ys = [x for x, _ in raw], [y for _, y in raw]
-    scale = min(220 / (max(xs) - min(xs)), 150 / (max(ys) - min(ys)))
+    room_w = 220 if exterior else 250
+    scale = min(room_w / (max(xs) - min(xs)), 140 / (max(ys) - min(ys)))
     width = (max(xs) - min(xs)) * scale
-    pts = [(150 - width / 2 + (x - min(xs)) * scale, 32 + (y - min(ys)) * scale) for x, y in raw]
+    left = 30 + (room_w - width) / 2
+    pts = [(left + (x - min(xs)) * scale, 28 + (y - min(ys)) * scale) for x, y in raw]
     parts = [polygon(pts)]
     gx, gy = sum(x for x, _ in pts) / 3, sum(y for _, y in pts) / 3
     for i, (vx, vy) in enumerate(pts):
-        ends = [pts[j] for j in range(3) if j != i]
-        units = []
-        for ex, ey in ends:
-            length = math.hypot(ex - vx, ey - vy)
-            units.append(((ex - vx) / length, (ey - vy) / length))
-        (ux, uy), (wx, wy) = units
-        r = 14
-        if angles[i] == 90 and i in known:
-            # A given right angle is marked with a square, as in a textbook;
-            # an unknown one keeps its arc so the mark does not tell.
-            corner = [(vx + 12 * ux, vy + 12 * uy), (vx + 12 * (ux + wx), vy + 12 * (uy + wy)),
-                      (vx + 12 * wx, vy + 12 * wy)]
-            parts.append(f'<polyline points="{" ".join(f"{n1(x)},{n1(y)}" for x, y in corner)}" '
-                         f'fill="none" stroke="{INK}" stroke-width="1.2"/>')
+        u, w = [unit_vector(pts[j][0] - vx, pts[j][1] - vy) for j in range(3) if j != i]
+        if i in shown:
+            parts.append(angle_arc(vx, vy, u, w, 18, square=shown[i] == "90°"))
+            bx, by = unit_vector(u[0] + w[0], u[1] + w[1])
+            # Along the bisector far enough for the label to clear both sides.
+            half = math.radians(angles[i]) / 2
+            dist = min(70, max(34, 19 / math.sin(half)))
+            parts.append(text(vx + dist * bx, vy + dist * by + 5, shown[i], 14,
+                              bold=shown[i] == "?"))
+        ox, oy = unit_vector(vx - gx, vy - gy)
+        parts.append(text(vx + 15 * ox, vy + 15 * oy + 6, letters[i], 16, bold=True))
+    if equal:
+        for i in equal:
+            # The side opposite corner i gets a small tick across its middle.
+            p, q = [pts[j] for j in range(3) if j != i]
+            mx, my = (p[0] + q[0]) / 2, (p[1] + q[1]) / 2
+            nx, ny = unit_vector(-(q[1] - p[1]), q[0] - p[0])
+            parts.append(line(mx - 7 * nx, my - 7 * ny, mx + 7 * nx, my + 7 * ny, 2))
+    if exterior:
+        corner, label = exterior
+        # Corner 1 (bottom right): the base runs on to the right.
+        vx, vy = pts[corner]
+        parts.append(line(vx, vy, vx + 60, vy, 2))
+        u = (1.0, 0.0)
+        w = unit_vector(pts[2][0] - vx, pts[2][1] - vy)
+        parts.append(angle_arc(vx, vy, u, w, 20))
+        bx, by = unit_vector(u[0] + w[0], u[1] + w[1])
+        parts.append(text(vx + 40 * bx + 4, vy + 40 * by + 5, label, 14, bold=label == "?"))
+    return svg_doc(320, 196, parts)
+
+
+def rays_svg(directions, labels, straight=False):
+    """Rays from one point at the given directions (degrees, anticlockwise
+    from the right); labels[i] names the angle from ray i to ray i + 1."""
+    cx, cy, r = 160, 110 if not straight else 130, 92
+    parts = []
+    if straight:
+        parts.append(line(cx - r - 30, cy, cx + r + 30, cy, 2))
+    for d in directions:
+        t = math.radians(d)
+        parts.append(line(cx, cy, cx + (r + (30 if straight and d in (0, 180) else 0)) * math.cos(t),
+                          cy - (r + (30 if straight and d in (0, 180) else 0)) * math.sin(t), 2))
+    count = len(directions) if not straight else len(directions) - 1
+    for i in range(count):
+        a1, a2 = directions[i], directions[(i + 1) % len(directions)]
+        if a2 <= a1:
+            a2 += 360
+        size = a2 - a1
+        u = (math.cos(math.radians(a1)), -math.sin(math.radians(a1)))
+        w = (math.cos(math.radians(a2)), -math.sin(math.radians(a2)))
+        # Each angle its own arc, so the arcs of a full turn do not close into a ring.
+        radius = 18 + 6 * (i % 3)
+        if not labels[i]:
+            continue
+        if size < 180:
+            parts.append(angle_arc(cx, cy, u, w, radius, square=labels[i] == "90°"))
         else:
-            sweep = 1 if ux * wy - uy * wx > 0 else 0
-            parts.append(f'<path d="M {n1(vx + r * ux)} {n1(vy + r * uy)} '
-                         f'A {r} {r} 0 0 {sweep} {n1(vx + r * wx)} {n1(vy + r * wy)}" '
+            parts.append(f'<path d="M {n1(cx + radius * u[0])} {n1(cy + radius * u[1])} '
+                         f'A {radius} {radius} 0 1 0 {n1(cx + radius * w[0])} {n1(cy + radius * w[1])}" '
                          f'fill="none" stroke="{INK}" stroke-width="1.2"/>')
-        bx, by = ux + wx, uy + wy
-        bl = math.hypot(bx, by)
-        # Far enough along the bisector for the label to clear both sides.
-        dist = min(80, 15 / math.sin(math.radians(angles[i]) / 2) + 8)
-        tx, ty = vx + dist * bx / bl, vy + dist * by / bl
-        label = f"{angles[i]}&#176;" if i in known else "?"
-        parts.append(text(tx, ty + 5, label, 14, bold=i not in known))
-        ox, oy = vx - gx, vy - gy
-        ol = math.hypot(ox, oy)
-        parts.append(text(vx + 16 * ox / ol, vy + 16 * oy / ol + 6, letters[i], 16, bold=True))
-    return svg_doc(300, 212, parts)
-
-
-def bar_chart_svg(title, x_title, y_title, labels, values, step):
-    top_value = (max(values) // step + 1) * step
-    x0, x1, y0, y1 = 56, 312, 34, 190
-    parts = [text((x0 + x1) / 2, 20, title, 14, bold=True)]
-    for v in range(0, top_value + 1, step):
-        y = y1 - (y1 - y0) * v / top_value
-        parts.append(line(x0, y, x1, y, 1, colour=GRID))
-        parts.append(text(x0 - 6, y + 4, str(v), 11, anchor="end"))
-    slot = (x1 - x0) / len(values)
-    for i, (label, value) in enumerate(zip(labels, values)):
-        h = (y1 - y0) * value / top_value
-        x = x0 + i * slot + slot * 0.2
-        parts.append(f'<rect x="{n1(x)}" y="{n1(y1 - h)}" width="{n1(slot * 0.6)}" '
-                     f'height="{n1(h)}" fill="{BAR}" stroke="{INK}" stroke-width="1"/>')
-        parts.append(text(x0 + (i + 0.5) * slot, y1 + 16, label, 11))
-    parts.append(line(x0, y0 - 4, x0, y1, 1.5))
-    parts.append(line(x0, y1, x1, y1, 1.5))
-    parts.append(text(x0 + (x1 - x0) / 2, y1 + 36, x_title, 12, bold=True))
-    parts.append(text(16, (y0 + y1) / 2, y_title, 12, bold=True,
-                      extra=f' transform="rotate(-90 16 {n1((y0 + y1) / 2)})"'))
-    return svg_doc(320, 236, parts)
-
-
-def number_line_svg(start, step, arrows):
-    """A line of ten steps labelled at both ends and the middle; arrows are
-    (letter, tick) pairs."""
-    step = Fraction(step)
-    x0, x1, y = 24, 296, 58
-    parts = [line(x0, y, x1, y, 2)]
-    for i in range(11):
-        x = x0 + (x1 - x0) * i / 10
-        major = i in (0, 5, 10)
-        parts.append(line(x, y - (9 if major else 6), x, y + (9 if major else 6), 2 if major else 1.5))
-        if major:
-            value = start + step * i
-            # Hundredths read more easily when every label shows them.
-            label = f"{float(value):.2f}" if step.denominator == 100 else dec(value)
-            parts.append(text(x, y + 27, label, 14))
-    for letter, tick in arrows:
-        x = x0 + (x1 - x0) * tick / 10
-        parts.append(polygon([(x - 6, y - 24), (x + 6, y - 24), (x, y - 12)], fill=SHADE, width=1))
-        parts.append(text(x, y - 30, letter, 15, bold=True))
-    return svg_doc(320, 94, parts)
+        mid = math.radians(a1 + size / 2)
+        dist = max(44, min(66, 24 / math.sin(math.radians(min(size, 170)) / 2)))
+        parts.append(text(cx + dist * math.cos(mid), cy - dist * math.sin(mid) + 5, labels[i], 14,
+                          bold=labels[i] == "?"))
+    parts.append(f'<circle cx="{cx}" cy="{cy}" r="3" fill="{INK}"/>')
+    return svg_doc(320, 150 if straight else 220, parts)
 
 
 # Each solid: its corners and its edges, hidden edges dashed.
@@ -406,59 +756,129 @@ SOLIDS = {
     "triangular prism": ([(25, 172), (115, 172), (70, 97), (115, 132), (205, 132), (160, 57)],
                          [(0, 1), (1, 2), (2, 0), (2, 5), (1, 4), (4, 5)],
                          [(0, 3), (3, 4), (3, 5)]),
+    "tetrahedron": ([(30, 170), (150, 170), (195, 125), (110, 35)],
+                    [(0, 1), (1, 2), (0, 3), (1, 3), (2, 3)],
+                    [(0, 2)]),
+    "pentagonal prism": ([(60, 175), (130, 175), (152, 130), (95, 100), (38, 130),
+                          (100, 145), (170, 145), (192, 100), (135, 70), (78, 100)],
+                         [(0, 1), (1, 2), (2, 3), (3, 4), (4, 0), (1, 6), (2, 7), (3, 8),
+                          (6, 7), (7, 8), (8, 9), (4, 9)],
+                         [(0, 5), (5, 6), (5, 9)]),
 }
 SOLID_COUNTS = {"cube": (6, 12, 8), "cuboid": (6, 12, 8),
-                "square-based pyramid": (5, 8, 5), "triangular prism": (5, 9, 6)}
+                "square-based pyramid": (5, 8, 5), "triangular prism": (5, 9, 6),
+                "tetrahedron": (4, 6, 4), "pentagonal prism": (7, 15, 10)}
 
 
 def solid_svg(label, solid):
     corners, seen, hidden = SOLIDS[solid]
     parts = [line(*corners[a], *corners[b], 1.5, dashed=True) for a, b in hidden]
     parts += [line(*corners[a], *corners[b], 2.5) for a, b in seen]
-    parts.append(text(110, 198, label, 20, bold=True))
-    return svg_doc(230, 206, parts)
+    parts.append(text(110, 200, label, 20, bold=True))
+    return svg_doc(230, 208, parts)
+
+
+def bar_chart_svg(title, x_title, y_title, labels, values, step):
+    top_value = (max(values) // step + 1) * step
+    x0, x1, y0, y1 = 60, 332, 32, 150
+    parts = [text((x0 + x1) / 2, 18, title, 14, bold=True)]
+    lines = top_value // step
+    # Every grid line is labelled while they are few enough to read.
+    every = 1 if lines <= 8 else 2
+    for k in range(lines + 1):
+        v = k * step
+        y = y1 - (y1 - y0) * v / top_value
+        parts.append(line(x0, y, x1, y, 1, colour=GRID))
+        if k % every == 0:
+            parts.append(text(x0 - 6, y + 4, str(v), 11, anchor="end"))
+    slot = (x1 - x0) / len(values)
+    for i, (label, value) in enumerate(zip(labels, values)):
+        h = (y1 - y0) * value / top_value
+        x = x0 + i * slot + slot * 0.2
+        parts.append(f'<rect x="{n1(x)}" y="{n1(y1 - h)}" width="{n1(slot * 0.6)}" '
+                     f'height="{n1(h)}" fill="{BAR}" stroke="{INK}" stroke-width="1"/>')
+        parts.append(text(x0 + (i + 0.5) * slot, y1 + 16, label, 12))
+    parts.append(line(x0, y0 - 4, x0, y1, 1.5))
+    parts.append(line(x0, y1, x1, y1, 1.5))
+    parts.append(text(x0 + (x1 - x0) / 2, y1 + 34, x_title, 12, bold=True))
+    parts.append(text(16, (y0 + y1) / 2, y_title, 12, bold=True,
+                      extra=f' transform="rotate(-90 16 {n1((y0 + y1) / 2)})"'))
+    return svg_doc(340, 194, parts)
+
+
+def pie_chart_svg(title, slices, show_angles):
+    """slices: (label, degrees) from the top, clockwise; each slice is named
+    beside it, with its angle when show_angles holds it."""
+    cx, cy, r = 170, 114, 70
+    parts = [text(cx, 18, title, 14, bold=True)]
+    start = 0
+    for i, (label, degrees) in enumerate(slices):
+        a1, a2 = math.radians(start), math.radians(start + degrees)
+        p1 = (cx + r * math.sin(a1), cy - r * math.cos(a1))
+        p2 = (cx + r * math.sin(a2), cy - r * math.cos(a2))
+        big = 1 if degrees > 180 else 0
+        parts.append(f'<path d="M {cx} {cy} L {n1(p1[0])} {n1(p1[1])} A {r} {r} 0 {big} 1 '
+                     f'{n1(p2[0])} {n1(p2[1])} Z" fill="{SLICES[i % len(SLICES)]}" '
+                     f'stroke="#ffffff" stroke-width="2"/>')
+        mid = math.radians(start + degrees / 2)
+        lx, ly = cx + (r + 10) * math.sin(mid), cy - (r + 10) * math.cos(mid)
+        anchor = "start" if math.sin(mid) > 0.15 else "end" if math.sin(mid) < -0.15 else "middle"
+        ly += 5 if abs(math.cos(mid)) < 0.5 else (12 if math.cos(mid) < 0 else -2)
+        parts.append(text(lx, ly, label, 13, anchor=anchor))
+        if label in show_angles:
+            inner = r * 0.6
+            parts.append(text(cx + inner * math.sin(mid), cy - inner * math.cos(mid) + 5,
+                              f"{degrees}°", 13, bold=True))
+        start += degrees
+    return svg_doc(340, 214, parts)
 
 
 # ---------------------------------------------------------------- papers
 
-class Paper:
-    """One paper being drawn: its random source, figures and the questions
-    it already holds, so no question is asked twice."""
+# I and O are left out: they read as 1 and 0.
+FIGURE_LETTERS = "ABCDEFGHJKLMNPQRSTUVWXYZ"
 
-    def __init__(self, number):
+
+class Paper:
+    """One paper being drawn: its level, random source, figures and the
+    questions it already holds."""
+
+    def __init__(self, number, level, asked, letters):
         self.number = number
+        self.level = level
         self.rng = random.Random(7919 * number + 104729)
         self.figures = []
         self.page_images = []
+        self.page_svgs = []
         self.counters = {}
-        self.questions = set()
-        self.charts_used = []
+        # Every question of the course so far: none may stand twice.
+        self.asked = asked
+        # Letters of figures go on through the course, so "shape D" names
+        # one shape only.
+        self.course_letters = letters
         self.shapes = []
         self.drawn = set()
-        self.page_subjects = set()
-        self.strict = True
+        self.room = 0
 
     def figure(self, svg):
         name = f"paper{self.number:02d}-fig{len(self.figures) + 1}.svg"
         self.figures.append((name, svg))
         self.page_images.append(name)
+        self.page_svgs.append(svg)
         return name
 
-    def new_subject(self, subject):
-        """False for a shape already drawn in this paper or asked about on
-        this page, so one question does not give another away; allowed
-        again once the page runs short of other questions."""
-        if self.strict and (subject in self.drawn or subject in self.page_subjects):
-            return False
-        self.page_subjects.add(subject)
-        return True
-
     def letters(self, family, count):
-        start = self.counters.get(family, 0)
-        self.counters[family] = start + count
-        if start + count > 26:
-            return None
-        return [chr(ord("A") + start + i) for i in range(count)]
+        start = self.course_letters.get(family, 0)
+        if start + count > len(FIGURE_LETTERS):
+            start = 0
+        self.course_letters[family] = start + count
+        return list(FIGURE_LETTERS[start:start + count])
+
+    def drop_figures(self, keep):
+        """Forgets the figures drawn after the first keep, as a discarded
+        page's."""
+        del self.figures[keep:]
+        self.page_images, self.page_svgs = [], []
 
 
 @dataclass
@@ -468,6 +888,8 @@ class Theme:
     lead: object = None
     # How often a page of this theme opens with its figure.
     lead_chance: float = 1.0
+    # At most this many blanks on one page of the theme.
+    per_page: int = 20
 
 
 @dataclass
@@ -477,10 +899,51 @@ class Page:
     images: list
 
 
+GROUP_NOTE = "Where a question has more than one box, write one answer in each, in any order."
+COMMA_NOTE = "Numbers of 1,000 or more may be written with or without commas: 4,250 or 4250."
+UNIT_NOTE = "Where a unit is printed beside an answer, write the number only."
+FRACTION_FORM = "Give fractions in their simplest form, and an answer greater than 1 as a mixed number."
+FRACTION_NOTE = "Type {3/4} as 3/4 and {1 2/3} as 1 2/3."
+# Words by which a question states the form of its own fraction answer.
+FORM_WORDS = ("simplest form", "mixed number", "improper fraction", "denominator", "numerator",
+              "Which is")
+
+
+def needs_commas(item):
+    keys = item.keys if isinstance(item, Group) else [item.key]
+    return item.kind == "N" and any(abs(Fraction(k.replace(",", ""))) >= 1000 for k in keys)
+
+
+def has_unit(question):
+    """A unit or currency printed at the answer's gap: "£ ____", "____ cm"."""
+    return re.search(r"(£ ____|____°|____ [^\d+\-=×÷ ]+)$", question) is not None
+
+
+def states_form(item):
+    return any(w in item.question for w in FORM_WORDS)
+
+
+def instruction_for(theme, items):
+    """The theme's instruction with what this page's answers need said."""
+    parts = [theme.instruction]
+    fractions = [item for item in items if item.kind == "F"]
+    if any(not states_form(item) for item in fractions):
+        parts.append(FRACTION_FORM)
+    if fractions:
+        parts.append(FRACTION_NOTE)
+    if any(has_unit(item.question) for item in items):
+        parts.append(UNIT_NOTE)
+    if any(needs_commas(item) for item in items):
+        parts.append(COMMA_NOTE)
+    if any(isinstance(item, Group) for item in items):
+        parts.append(GROUP_NOTE)
+    return " ".join(parts)
+
+
 def shape_of(question):
     """The question with its numbers and names taken out; a story is known
     by its opening words."""
-    shape = re.sub(r"\d+(?:\.\d+)?|\b(two|three)\b", "#", question)
+    shape = re.sub(r"\{[^}]*\}|\d[\d,]*(?:\.\d+)?|\b(two|three|four)\b", "#", question)
     for name in NAMES:
         shape = shape.replace(name, "@")
     return " ".join(shape.split()[:6]) if len(question) > 45 else shape
@@ -488,166 +951,355 @@ def shape_of(question):
 
 def too_alike(paper, page_shapes, question):
     """A story is told once on a page and twice in a paper; a bare sum may
-    come back as drill, but not more than three times on a page."""
+    come back as drill, but not more than twice on a page."""
     shape = shape_of(question)
     if len(question) > 45:
         return shape in page_shapes or paper.shapes.count(shape) >= 2
-    return page_shapes.count(shape) >= 3
+    return page_shapes.count(shape) >= 2
 
 
-def build_page(paper, theme, room):
-    paper.page_images = []
-    paper.page_subjects = set()
-    paper.strict = True
-    items = []
-    if theme.lead and (theme.lead_chance == 1 or paper.rng.random() < theme.lead_chance):
-        items = theme.lead(paper, room)
-        for item in items:
-            assert item.question not in paper.questions, item.question
-            paper.questions.add(item.question)
-    fillers = list(theme.fillers)
-    paper.rng.shuffle(fillers)
-    page_shapes = []
-    turn = misses = 0
-    while sum(item.size for item in items) < room:
-        if not fillers or misses > 600:
-            raise RuntimeError(f"paper {paper.number}: cannot fill a page of {room} "
-                               f"for '{theme.instruction}'")
-        filler = fillers[turn % len(fillers)]
-        turn += 1
-        item = filler(paper, room - sum(i.size for i in items))
-        if item is None or item.size > room - sum(i.size for i in items) \
-                or item.question in paper.questions \
-                or (paper.strict and too_alike(paper, page_shapes, item.question)):
-            misses += 1
-            paper.strict = misses < 300
-            continue
-        paper.questions.add(item.question)
-        paper.shapes.append(shape_of(item.question))
-        page_shapes.append(shape_of(item.question))
-        items.append(item)
-    instruction = theme.instruction
-    if any(isinstance(item, Group) for item in items) and GROUP_NOTE not in instruction:
-        instruction += " " + GROUP_NOTE
-    return Page(instruction, items, paper.page_images)
+def fits(theme, figures, items):
+    return page_height(instruction_for(theme, items), figures, items) <= PAGE_ROOM
+
+
+def lead_items(paper, theme, room):
+    """The figure that opens a page and its questions, drawn again until
+    none of them has been asked before in the course."""
+    for _ in range(80):
+        keep = len(paper.figures)
+        paper.room = room
+        items = theme.lead(paper, paper.level, room) or []
+        # A figure's last questions give way when the page would be too tall.
+        while len(items) > 1 and not fits(theme, paper.page_svgs, items):
+            items.pop()
+        if items and all(item.question not in paper.asked for item in items) \
+                and len({item.question for item in items}) == len(items) \
+                and fits(theme, paper.page_svgs, items):
+            for item in items:
+                paper.asked.add(item.question)
+            return items
+        paper.drop_figures(keep)
+    raise RuntimeError(f"paper {paper.number}: no new figure for '{theme.instruction}'")
+
+
+def fill_section(paper, theme, blanks, per_page, one_page=False):
+    """The pages of one theme holding this many blanks: as many questions
+    on a page as its view shows, at most per_page."""
+    pages = []
+    left = blanks
+    first = True
+    while left:
+        paper.page_images, paper.page_svgs = [], []
+        items = []
+        room = min(left, per_page)
+        if first and theme.lead and (theme.lead_chance == 1 or paper.rng.random() < theme.lead_chance):
+            items = lead_items(paper, theme, room)
+        first = False
+        fillers = list(theme.fillers)
+        paper.rng.shuffle(fillers)
+        page_shapes = []
+        turn = misses = tall = 0
+        strict = True
+        while sum(item.size for item in items) < room:
+            if (tall > 12 or (one_page and not fillers)) and items:
+                break
+            if not fillers or misses > 900:
+                raise RuntimeError(f"paper {paper.number}: cannot fill a page of {room} "
+                                   f"for '{theme.instruction}'")
+            filler = fillers[turn % len(fillers)]
+            turn += 1
+            paper.room = room - sum(i.size for i in items)
+            item = filler(paper, paper.level)
+            if item is None or item.size > paper.room or item.question in paper.asked \
+                    or (strict and too_alike(paper, page_shapes, item.question)):
+                misses += 1
+                strict = misses < 400
+                continue
+            if not fits(theme, paper.page_svgs, items + [item]):
+                tall += 1
+                continue
+            paper.asked.add(item.question)
+            paper.shapes.append(shape_of(item.question))
+            page_shapes.append(shape_of(item.question))
+            items.append(item)
+        left -= sum(item.size for item in items)
+        pages.append(Page(instruction_for(theme, items), items, paper.page_images))
+        if one_page:
+            break
+    return pages
+
+
+def build_section(paper, theme, blanks):
+    """The section's pages; when they run over onto a page that would hold
+    only a question or two, they are drawn again shared out evenly. A
+    section opening with a figure is its one page: what does not fit beside
+    the figure is left to the next section."""
+    if theme.lead:
+        return fill_section(paper, theme, blanks, theme.per_page, one_page=True)
+    saved = (set(paper.asked), paper.rng.getstate(), list(paper.shapes), len(paper.figures),
+             dict(paper.course_letters), set(paper.drawn))
+    pages = fill_section(paper, theme, blanks, theme.per_page)
+    sizes = [sum(item.size for item in page.items) for page in pages]
+    if len(pages) > 1 and sizes[-1] < sizes[0] - 2:
+        asked, state, shapes, figures, letters, drawn = saved
+        paper.asked.clear()
+        paper.asked.update(asked)
+        paper.rng.setstate(state)
+        paper.shapes[:] = shapes
+        paper.drop_figures(figures)
+        paper.course_letters.clear()
+        paper.course_letters.update(letters)
+        paper.drawn = drawn
+        pages = fill_section(paper, theme, blanks, -(-blanks // len(pages)))
+    return pages
+
+
+# ---------------------------------------------------------------- checks
+
+def plain_fraction(text):
+    """A fraction written inline (3/4) where the page should stack it."""
+    return re.search(r"\d\s*/\s*\d", re.sub(r"\{[^}]*\}", "", text.replace(FRACTION_NOTE, "")))
+
+
+def check_paper(number, pages, figures):
+    """Refuses a paper that breaks a rule the pupil relies on."""
+    blanks = sum(item.size for page in pages for item in page.items)
+    assert blanks <= 80, (number, blanks)
+    svgs = dict(figures)
+    for at, page in enumerate(pages, 1):
+        where = f"paper {number} page {at}"
+        assert sum(item.size for item in page.items) <= 20, where
+        height = page_height(page.instruction, [svgs[n] for n in page.images], page.items)
+        assert height <= PAGE_ROOM, (where, height)
+        assert not plain_fraction(page.instruction), (where, page.instruction)
+        for item in page.items:
+            q = item.question
+            both = (q + " " + page.instruction).lower()
+            assert not plain_fraction(q), (where, q)
+            assert "  " not in q and "|" not in q and "#" not in q, (where, q)
+            keys = item.keys if isinstance(item, Group) else [item.key]
+            for key in keys:
+                assert re.fullmatch(r"[ -~]+", key) and "  " not in key, (where, key)
+            if item.kind == "N":
+                value = Fraction(item.key.replace(",", ""))
+                if value.denominator != 1:
+                    # A decimal answer is asked for as one, or is money.
+                    assert "decimal" in both or "£ ____" in q or re.search(r"\d\.\d", q), (where, q)
+                if abs(value) >= 1000:
+                    assert COMMA_NOTE in page.instruction, (where, q)
+            if item.kind == "F":
+                assert "/" in item.key, (where, q)
+                asked = ("simplest form" in both or "improper fraction" in q or "mixed number" in q
+                         or "denominator" in q or "numerator" in q or "which is" in q.lower())
+                assert asked, (where, q)
+                if " " in item.key:
+                    assert "mixed number" in both, (where, q)
+                assert "3/4" in page.instruction or "type" in page.instruction.lower(), where
 
 
 # ---------------------------------------------------------------- whole numbers
 
-def digits_number(r, count):
-    digits = r.sample(range(10), count)
-    if digits[0] == 0:
-        digits[0], digits[1] = digits[1], digits[0]
+# Digits in the numbers a level reads and writes: hundreds at level 1 up to
+# millions at level 5.
+DIGITS = {1: 3, 2: 4, 3: 5, 4: 6, 5: 7}
+
+
+def digits_number(r, count, zeros=0):
+    """count distinct-ish digits, the first not 0, with zeros 0s inside."""
+    digits = r.sample(range(1, 10), min(count, 9))
+    while len(digits) < count:
+        digits.append(r.randint(1, 9))
+    for at in r.sample(range(1, count), min(zeros, count - 1)):
+        digits[at] = 0
     return digits
 
 
-def wn_digit_value(p, room):
+def as_number(digits):
+    return int("".join(map(str, digits)))
+
+
+def wn_digit_value(p, lv):
     r = p.rng
-    digits = digits_number(r, r.randint(4, 6))
-    number = int("".join(map(str, digits)))
-    places = [pl for pl in range(1, len(digits)) if digits[-1 - pl] != 0]
+    digits = digits_number(r, DIGITS[lv], zeros=1 if lv >= 3 else 0)
+    number = as_number(digits)
+    count = len(digits)
+    # Higher levels ask about the larger places.
+    places = [pl for pl in range(1, count) if digits[-1 - pl] != 0 and pl >= count - 4]
+    if not places:
+        return None
     place = r.choice(places)
     digit = digits[-1 - place]
-    return num(f"What is the value of the digit {digit} in {number}?",
+    if lv >= 4 and r.random() < 0.4:
+        return num_read(f"Which digit is in the {PLACE_NAMES[place]} place "
+                        f"of {g(number)}?", digit, 1)
+    return num(f"What is the value of the digit {digit} in {g(number)}?",
                f"{digit} * {10 ** place}", 1)
 
 
-def wn_words(p, room):
+def wn_words(p, lv):
     r = p.rng
-    size = r.choice([4, 5, 5, 6])
-    digits = [r.randint(1, 9)] + [r.randint(0, 9) for _ in range(size - 1)]
-    digits[r.randrange(1, size)] = 0
-    number = int("".join(map(str, digits)))
-    return num_read(f"Write {words(number)} in digits.", number, 2 if size == 6 else 1)
+    size = DIGITS[lv]
+    digits = digits_number(r, size, zeros={1: 0, 2: 1, 3: 1, 4: 2, 5: 2}[lv])
+    number = as_number(digits)
+    return num_read(f"Write {words(number)} in digits.", number, 1 if lv < 4 else 2)
 
 
-def wn_more_less(p, room):
+def wn_more_less(p, lv):
     r = p.rng
-    step = r.choice([10, 100, 1000, 10000])
-    number = r.randint(2 * step, 99999)
-    if r.random() < 0.5:
-        # Cross a boundary, where slips happen.
+    step = r.choice({1: [10, 100], 2: [10, 100, 1000], 3: [100, 1000, 10000],
+                     4: [1000, 10000, 100000], 5: [10000, 100000, 1000000]}[lv])
+    low, high = 10 ** (DIGITS[lv] - 1), 10 ** DIGITS[lv] - 1
+    number = r.randint(max(low, 2 * step), high - step)
+    if lv >= 2 and r.random() < 0.3 + 0.15 * lv:
+        # Cross the next place, where slips happen.
         number = number - number % (10 * step) + 9 * step + r.randint(0, step - 1)
+        if not 2 * step <= number <= high - step:
+            return None
     if r.random() < 0.5:
-        return num(f"What number is {step} more than {number}?", f"{number} + {step}", 1)
-    return num(f"What number is {step} less than {number}?", f"{number} - {step}", 1)
+        return num(f"What number is {g(step)} more than {g(number)}?", f"{number} + {step}", 1)
+    return num(f"What number is {g(step)} less than {g(number)}?", f"{number} - {step}", 1)
 
 
-def wn_digits_make(p, room):
+def wn_digits_make(p, lv):
     r = p.rng
-    digits = r.sample(range(10), 4)
+    count = {1: 3, 2: 4, 3: 4, 4: 5, 5: 6}[lv]
+    digits = r.sample(range(10) if lv >= 3 else range(1, 10), count)
+    if lv >= 3 and 0 not in digits:
+        digits[r.randrange(count)] = 0
     shown = listed(sorted(digits))
-    if r.random() < 0.5:
-        largest = int("".join(map(str, sorted(digits, reverse=True))))
+    desc = sorted(digits, reverse=True)
+    asc = sorted(digits)
+    if asc[0] == 0:
+        asc[0], asc[1] = asc[1], asc[0]
+    kind = r.randrange(2 if lv < 4 else 4)
+    if kind == 0:
         return num_read(f"What is the largest number you can make with the digits {shown}, "
-                        f"using each digit once?", largest, 1)
-    ordered = sorted(digits)
-    if ordered[0] == 0:
-        ordered[0], ordered[1] = ordered[1], ordered[0]
-    smallest = int("".join(map(str, ordered)))
-    return num_read(f"What is the smallest four-digit number you can make with the digits "
-                    f"{shown}, using each digit once?", smallest, 2 if 0 in digits else 1)
+                        f"using each digit once?", as_number(desc), 1)
+    if kind == 1:
+        return num_read(f"What is the smallest {words(count)}-digit number you can make with the "
+                        f"digits {shown}, using each digit once?", as_number(asc), 1 if lv < 3 else 2)
+    # Level 4 and 5: a condition to reason with.
+    evens = [d for d in digits if d % 2 == 0]
+    odds = [d for d in digits if d % 2]
+    if kind == 2:
+        if not evens:
+            return None
+        last = min(evens)
+        rest = sorted([d for d in digits if d != last], reverse=True)
+        return num_read(f"What is the largest even number you can make with the digits {shown}, "
+                        f"using each digit once?", as_number(rest + [last]), 2)
+    if not odds:
+        return None
+    last = max(odds)
+    rest = sorted(d for d in digits if d != last)
+    if rest[0] == 0:
+        nonzero = next(i for i, d in enumerate(rest) if d)
+        rest[0], rest[nonzero] = rest[nonzero], rest[0]
+    return num_read(f"What is the smallest odd {words(count)}-digit number you can make with the "
+                    f"digits {shown}, using each digit once?", as_number(rest + [last]), 2)
 
 
-def wn_order(p, room):
+def wn_order(p, lv):
     r = p.rng
-    digits = digits_number(r, 4)
+    digits = digits_number(r, DIGITS[lv], zeros=1 if lv >= 3 else 0)
     numbers = set()
-    while len(numbers) < 4:
-        rest = digits[1:]
-        r.shuffle(rest)
-        numbers.add(int("".join(map(str, [digits[0]] + rest))))
+    for _ in range(200):
+        if len(numbers) == 4:
+            break
+        shuffled = digits[:]
+        r.shuffle(shuffled)
+        if shuffled[0]:
+            numbers.add(as_number(shuffled))
+    if len(numbers) < 4:
+        return None
     numbers = sorted(numbers)
     r.shuffle(numbers)
-    which = r.choice(["largest", "smallest"])
-    value = max(numbers) if which == "largest" else min(numbers)
-    return num_read(f"Which is the {which} of these numbers: {', '.join(map(str, numbers))}?",
-                    value, 1)
-
-
-def number_line_lead(p, room, decimal):
-    r = p.rng
-    if decimal:
-        start, step = r.choice([(0, Fraction(1, 10)), (r.randint(1, 9), Fraction(1, 10)),
-                                (Fraction(r.randint(10, 99), 10), Fraction(1, 100))])
+    if lv >= 4 and r.random() < 0.5:
+        which = r.choice(["second largest", "second smallest"])
+        ordered = sorted(numbers)
+        value = ordered[-2] if which == "second largest" else ordered[1]
     else:
-        step = r.choice([1, 10, 100, 1000, 5, 50])
+        which = r.choice(["largest", "smallest"])
+        value = max(numbers) if which == "largest" else min(numbers)
+    return num_read(f"Which is the {which} of these numbers: {series(numbers)}?", value, 1)
+
+
+def whole_line_lead(p, lv, room):
+    r = p.rng
+    if lv == 5 and r.random() < 0.5:
+        # Negative numbers, in steps that must be worked out.
+        step = r.choice([2, 4, 5])
+        start = -5 * step * r.choice([1, 2])
+    else:
+        step = r.choice({1: [1, 2], 2: [10, 5, 20], 3: [100, 50, 25], 4: [1000, 250, 500],
+                         5: [5000, 20000, 2500]}[lv])
         start = r.randint(0, 9) * step * 10
-    count = min(room, r.choice([1, 2, 2, 3]))
-    letters = p.letters("arrow", count)
-    if letters is None:
-        return []
+    count = min(room, r.choice([2, 3]))
+    letters = ["A", "B", "C"][:count]
     ticks = sorted(r.sample([1, 2, 3, 4, 6, 7, 8, 9], count))
-    p.figure(number_line_svg(start, step, list(zip(letters, ticks))))
-    marks = 2 if step == Fraction(1, 100) else 1
-    return [num_read(f"What number is arrow {letter} pointing to?", start + step * tick, marks)
+    p.figure(number_line_svg(10, {0: start, 5: start + 5 * step, 10: start + 10 * step},
+                             list(zip(letters, ticks))))
+    marks = 1 if lv < 3 else 2
+    return [num_read(f"On the number line from {g(start)} to {g(start + 10 * step)}, what number is "
+                     f"arrow {letter} pointing to?", start + step * tick, marks)
             for letter, tick in zip(letters, ticks)]
 
 
-def wn_round(p, room):
+PLACES = {10: "ten", 100: "hundred", 1000: "thousand", 10000: "ten thousand",
+          100000: "hundred thousand", 1000000: "million"}
+PLACE_NAMES = {1: "tens", 2: "hundreds", 3: "thousands", 4: "ten thousands", 5: "hundred thousands",
+               6: "millions"}
+
+
+def round_to(n, place):
+    return (n + place // 2) // place * place
+
+
+def wn_round(p, lv):
     r = p.rng
-    place, name = r.choice([(10, "ten"), (100, "hundred"), (1000, "thousand"),
-                            (10000, "ten thousand")])
-    number = r.randint(place + 1, min(place * 100, 999999))
+    place = r.choice({1: [10], 2: [10, 100], 3: [100, 1000], 4: [1000, 10000],
+                      5: [10000, 100000, 1000000]}[lv])
+    size = DIGITS[lv] + (1 if lv == 1 and place == 10 else 0) - (1 if lv == 1 else 0)
+    low, high = max(place + 1, 10 ** (size - 1)), 10 ** size - 1
+    if low >= high:
+        return None
+    number = r.randint(low, high)
+    if lv >= 3 and r.random() < 0.3:
+        # The rounding carries into the next place: 9,960 to 10,000.
+        number = number - number % (10 * place) + 9 * place + r.randint(place // 2 + 1, place - 1)
+        if number > high:
+            return None
     if number % place in (0, place // 2):
         return None
-    rounded = (number + place // 2) // place * place
-    return num_read(f"Round {number} to the nearest {name}.", rounded, 2 if place == 10000 else 1)
+    return num_read(f"Round {g(number)} to the nearest {PLACES[place]}.", round_to(number, place),
+                    1 if lv < 4 else 2)
 
 
-def wn_round_group(p, room):
+def wn_round_bounds(p, lv):
+    """The smallest or largest whole number that rounds to a number."""
+    r = p.rng
+    place = r.choice({3: [10], 4: [10, 100], 5: [100, 1000]}[lv])
+    target = r.randint(2, 99) * place * (10 if lv == 5 and place == 1000 else 1)
+    if r.random() < 0.5:
+        return num(f"What is the smallest whole number that rounds to {g(target)} to the nearest "
+                   f"{PLACES[place]}?", f"{target} - {place // 2}", 2)
+    return num(f"What is the largest whole number that rounds to {g(target)} to the nearest "
+               f"{PLACES[place]}?", f"{target} + {place // 2} - 1", 2)
+
+
+def wn_round_group(p, lv):
     r = p.rng
     count = r.choice([2, 2, 3])
-    if room < count:
+    if p.room < count:
         return None
-    place, name = r.choice([(10, "ten"), (100, "hundred"), (1000, "thousand")])
-    target = r.randint(2, 9) * place * r.choice([1, 10])
+    place = {1: 10, 2: 10, 3: 100}[lv]
+    target = r.randint(2, 9) * place * (10 if lv == 2 else 1)
     half = place // 2
 
     def near(centre):
         while True:
             n = centre + r.randint(-half + 1, half - 1)
-            if n != centre:
+            if n != centre and n < 1000:
                 return n
 
     hits = set()
@@ -659,231 +1311,360 @@ def wn_round_group(p, room):
     shown = sorted(hits | misses)
     r.shuffle(shown)
     return group(f"Which {COUNTS[count]} of these numbers round to {target} to the nearest "
-                 f"{name}: {', '.join(map(str, shown))}?", sorted(hits), count)
+                 f"{PLACES[place]}: {series(shown)}?", sorted(hits), count)
 
 
-def wn_add(p, room):
+# Sizes of the numbers added and taken away at each level.
+ADD_SIZES = {1: ((10, 99), (10, 99)), 2: ((100, 999), (100, 999)), 3: ((1000, 9999), (100, 9999)),
+             4: ((10000, 99999), (1000, 99999)), 5: ((100000, 999999), (10000, 999999))}
+
+
+def wn_add(p, lv):
     r = p.rng
-    a, b = r.randint(1000, 8999), r.randint(100, 8999)
-    return num(f"{a} + {b} =", f"{a} + {b}", 1 if a + b < 10000 else 2)
+    (a1, a2), (b1, b2) = ADD_SIZES[lv]
+    a, b = r.randint(a1, a2), r.randint(b1, b2)
+    if lv == 1 and (a % 10 + b % 10 >= 10 or a + b > 99) and r.random() < 0.7:
+        return None
+    if lv == 5 and r.random() < 0.4:
+        c = r.randint(1000, 99999)
+        return num(f"{g(a)} + {g(b)} + {g(c)} =", f"{a} + {b} + {c}", 2)
+    return num(f"{g(a)} + {g(b)} =", f"{a} + {b}", 1 if lv < 4 else 2)
 
 
-def wn_sub(p, room):
+def wn_sub(p, lv):
     r = p.rng
-    a = r.randint(1000, 9999)
-    b = r.randint(100, a - 100)
-    return num(f"{a} - {b} =", f"{a} - {b}", 1 if a % 1000 else 2)
+    (a1, a2), (b1, b2) = ADD_SIZES[lv]
+    a = r.randint(a1, a2)
+    if lv >= 4 and r.random() < 0.4:
+        # Taking away across zeros.
+        a = (a // 10 ** (DIGITS[lv] - 2)) * 10 ** (DIGITS[lv] - 2) + r.choice([0, 3, 5])
+    b = r.randint(b1, min(b2, a - 1))
+    if lv == 1 and a % 10 < b % 10 and r.random() < 0.7:
+        return None
+    return num(f"{g(a)} - {g(b)} =", f"{a} - {b}", 1 if lv < 4 else 2)
 
 
-def wn_make_up(p, room):
+def wn_missing(p, lv):
+    """A missing number in an addition or a subtraction."""
     r = p.rng
-    total = r.choice([100, 1000, 1000, 10000])
+    (a1, a2), (b1, b2) = ADD_SIZES[lv]
+    a, b = r.randint(a1, a2), r.randint(b1, min(b2, a2))
+    kind = r.randrange(3)
+    if kind == 0:
+        return num(f"What is the missing number? ____ + {g(b)} = {g(a + b)}", f"{a + b} - {b}", 2)
+    if kind == 1:
+        return num(f"What is the missing number? {g(a + b)} - ____ = {g(a)}", f"{a + b} - {a}", 2)
+    return num(f"What is the missing number? ____ - {g(b)} = {g(a)}", f"{a} + {b}", 2)
+
+
+def wn_make_up(p, lv):
+    r = p.rng
+    total = {1: 100, 2: 1000, 3: 1000, 4: 10000, 5: r.choice([100000, 1000000])}[lv]
     part = r.randint(total // 10 + 1, total - 1)
-    if part % 10 == 0:
+    if lv >= 2 and part % 10 == 0:
         part += r.randint(1, 9)
-    return num(f"What number must be added to {part} to make {total}?", f"{total} - {part}", 1)
+    if lv == 2 and part % 10:
+        part -= part % 10
+    if part == total or part <= 0:
+        return None
+    return num(f"What number must be added to {g(part)} to make {g(total)}?", f"{total} - {part}", 1)
 
 
 ADD_STORIES = [
-    ("A library had {a} books and bought {b} more. How many books does it have now?", "+"),
-    ("{a} people watched a football match on Saturday and {b} on Sunday. "
-     "How many people watched altogether?", "+"),
-    ("A plane flew {a} km on Monday and {b} km on Tuesday. "
-     "How many kilometres did it fly in total?", "+"),
-    ("A farmer had {a} sheep and sold {b} of them. How many sheep are left?", "-"),
-    ("A school raised {a} pounds and spent {b} pounds on new books. "
-     "How many pounds are left?", "-"),
-    ("A shop had {a} pencils and sold {b} of them. How many pencils are left?", "-"),
-    ("A town has {a} houses. {b} of them have a garden. "
-     "How many houses do not have a garden?", "-"),
-    ("A baker made {a} rolls in the morning and {b} in the afternoon. "
-     "How many rolls did the baker make that day?", "+"),
+    ("A library had {a} books and bought {b} more. How many books does it have now?", "+", "books"),
+    ("{A} people watched a match on Saturday and {b} on Sunday. How many people watched "
+     "altogether?", "+", "people"),
+    ("A plane flew {a} km on Monday and {b} km on Tuesday. How far did it fly in total?", "+", "km"),
+    ("A farmer had {a} sheep and sold {b} of them. How many sheep are left?", "-", None),
+    ("A school raised {a} pounds for a new playground and has spent {b} pounds so far. "
+     "How much is left to spend?", "-", "£"),
+    ("A shop had {a} pencils and sold {b} of them. How many pencils are left?", "-", None),
+    ("A town has {a} houses. {B} of them have a garden. How many houses do not have a "
+     "garden?", "-", None),
+    ("A baker made {a} rolls in the morning and {b} in the afternoon. How many rolls did the "
+     "baker make that day?", "+", None),
+    ("A cinema sold {a} tickets last week and {b} tickets this week. How many tickets did it "
+     "sell in the two weeks?", "+", None),
+    ("A lorry carried {a} bricks to a building site. The builders used {b} of them. How many "
+     "bricks were not used?", "-", None),
+]
+TWO_STEP_STORIES = [
+    ("A stadium holds {a} people. {B} seats are in the north stand and {c} in the south stand. "
+     "How many seats are in the rest of the stadium?", "{a} - {b} - {c}"),
+    ("A charity collected {a} books, then {b} more. It gave away {c} of them. How many books "
+     "does it have now?", "{a} + {b} - {c}"),
+    ("A factory made {a} toys in May and {b} in June. It sold {c} of them. How many toys were "
+     "not sold?", "{a} + {b} - {c}"),
+    ("A town had {a} people. Then {b} people moved in and {c} people moved out. How many people "
+     "live in the town now?", "{a} + {b} - {c}"),
+    ("A school had £{a}. It spent £{b} on books and £{c} on a trip. How much money is "
+     "left?", "{a} - {b} - {c}"),
 ]
 
 
-def wn_add_story(p, room):
-    r = p.rng
-    story, sign = r.choice(ADD_STORIES)
-    a, b = r.randint(1200, 6999), r.randint(150, 1199)
-    return num(story.format(a=a, b=b), f"{a} {sign} {b}", 2)
+def story_sizes(r, lv):
+    return {1: (r.randint(20, 99), r.randint(11, 60)), 2: (r.randint(120, 999), r.randint(45, 450)),
+            3: (r.randint(1200, 9999), r.randint(150, 3999)),
+            4: (r.randint(12000, 99999), r.randint(1500, 39999)),
+            5: (r.randint(120000, 999999), r.randint(15000, 399999))}[lv]
 
 
-def wn_temperature(p, room):
+def wn_add_story(p, lv):
     r = p.rng
+    if lv >= 4 and r.random() < 0.6:
+        story, expr = r.choice(TWO_STEP_STORIES)
+        a, b = story_sizes(r, lv)
+        c = r.randint(b // 3, b)
+        if evaluate(expr.format(a=a, b=b, c=c)) <= 0:
+            return None
+        unit = "km" if " km" in story else "£" if "£" in story else None
+        return num(story.format(a=g(a), b=g(b), B=g(b), c=g(c)), expr.format(a=a, b=b, c=c),
+                   3 if lv == 5 else 2, unit)
+    story, sign, unit = r.choice(ADD_STORIES)
+    a, b = story_sizes(r, lv)
+    if unit == "£":
+        story = story.replace("{a} pounds", "£{a}").replace("{b} pounds", "£{b}")
+    if sign == "-" and b >= a:
+        return None
+    question = story.format(a=g(a), A=g(a), b=g(b), B=g(b))
+    return num(question, f"{a} {sign} {b}", 1 if lv < 3 else 2,
+               {"km": "km", "£": "£"}.get(unit))
+
+
+def wn_temperature(p, lv):
+    r = p.rng
+    kind = r.randrange({3: 2, 4: 3, 5: 3}[lv])
+    if kind == 0:
+        a, b = r.randint(1, 9), r.randint(10, 18)
+        return num(f"The temperature was {a} °C. It fell by {b} degrees. What is the "
+                   f"temperature now?", f"{a} - {b}", 2 if lv >= 3 else 1, "°C")
+    if kind == 1:
+        a, b = r.randint(2, 12), r.randint(3, 20)
+        return num(f"The temperature was -{a} °C. It rose by {b} degrees. What is the "
+                   f"temperature now?", f"{b} - {a}", 2, "°C")
+    if lv == 4:
+        a, b = r.randint(3, 15), r.randint(2, 20)
+        town, other = r.sample(["Oslo", "Leeds", "Cairo", "Moscow", "Dublin", "Paris"], 2)
+        return num(f"At midnight it was -{a} °C in {town} and {b} °C in {other}. How many "
+                   f"degrees warmer was {other}?", f"{b} + {a}", 2, "°C")
+    a, b, c = r.randint(2, 9), r.randint(12, 20), r.randint(14, 25)
+    return num(f"At 6 am the temperature was -{a} °C. By noon it had risen by {b} degrees, "
+               f"and by midnight it had fallen by {c} degrees. What was the temperature at "
+               f"midnight?", f"0 - {a} + {b} - {c}", 3, "°C")
+
+
+def wn_negative_sum(p, lv):
+    r = p.rng
+    if lv == 3:
+        a, b = r.randint(2, 9), r.randint(10, 20)
+        return num(f"{a} - {b} =", f"{a} - {b}", 1)
+    if lv == 4:
+        a, b = r.randint(3, 15), r.randint(2, 25)
+        if r.random() < 0.5:
+            return num(f"-{a} + {b} =", f"0 - {a} + {b}", 2)
+        return num(f"-{a} - {b} =", f"0 - {a} - {b}", 2)
+    a, b, c = r.randint(5, 30), r.randint(10, 40), r.randint(5, 50)
     if r.random() < 0.5:
-        a, b = r.randint(1, 9), r.randint(10, 15)
-        return num(f"The temperature was {a} °C. It fell by {b} degrees. "
-                   f"What is the temperature now, in °C?", f"{a} - {b}", 2)
-    a, b = r.randint(2, 9), r.randint(3, 14)
-    return num(f"The temperature was -{a} °C. It rose by {b} degrees. "
-               f"What is the temperature now, in °C?", f"{b} - {a}", 2)
+        return num(f"-{a} + {b} - {c} =", f"0 - {a} + {b} - {c}", 2)
+    step = r.randint(3, 9)
+    start = r.randint(5, 20)
+    shown = [start - step * i for i in range(4)]
+    return num(f"The numbers go down by the same amount each time: {series(shown)}. "
+               f"What is the next number?", f"{start} - {step} * 4", 2)
 
 
-def wn_mul_short(p, room):
+def wn_mul(p, lv):
     r = p.rng
-    a, b = r.randint(23, 489), r.randint(3, 9)
-    return num(f"{a} × {b} =", f"{a} * {b}", 1 if a < 100 else 2)
-
-
-def wn_mul_long(p, room):
-    r = p.rng
-    a, b = r.randint(21, 98), r.randint(12, 49)
+    if lv == 1:
+        a, b = r.choice([2, 3, 4, 5, 10]), r.randint(2, 10)
+        a, b = (a, b) if r.random() < 0.5 else (b, a)
+        return num(f"{a} × {b} =", f"{a} * {b}", 1)
+    if lv == 2:
+        if r.random() < 0.4:
+            a, b = r.randint(6, 12), r.randint(6, 12)
+            return num(f"{a} × {b} =", f"{a} * {b}", 1)
+        a, b = r.randint(13, 99), r.randint(3, 9)
+        return num(f"{a} × {b} =", f"{a} * {b}", 1)
+    if lv == 3:
+        a, b = r.randint(102, 899), r.randint(3, 9)
+        return num(f"{a} × {b} =", f"{a} * {b}", 2)
+    if lv == 4:
+        a, b = r.randint(21, 98), r.randint(13, 49)
+        if a % 10 == 0 or b % 10 == 0:
+            return None
+        return num(f"{a} × {b} =", f"{a} * {b}", 2)
+    a, b = r.randint(123, 4999), r.randint(13, 68)
     if a % 10 == 0 or b % 10 == 0:
         return None
-    return num(f"{a} × {b} =", f"{a} * {b}", 2)
+    return num(f"{g(a)} × {b} =", f"{a} * {b}", 3 if a > 999 else 2)
 
 
-def wn_div(p, room):
+def wn_div(p, lv):
     r = p.rng
-    b = r.randint(3, 9)
-    q = r.randint(14, 150)
-    return num(f"{b * q} ÷ {b} =", f"{b * q} / {b}", 1 if q < 100 else 2)
+    if lv == 1:
+        b = r.choice([2, 5, 10, 3, 4])
+        q = r.randint(2, 10)
+        return num(f"{b * q} ÷ {b} =", f"{b * q} / {b}", 1)
+    if lv == 2:
+        b = r.randint(2, 9)
+        q = r.randint(11, 99 // b)
+        if q < 11:
+            return None
+        return num(f"{b * q} ÷ {b} =", f"{b * q} / {b}", 1)
+    if lv == 3:
+        b = r.randint(3, 9)
+        q = r.randint(102, 999 // b)
+        if b * q > 999:
+            return None
+        return num(f"{b * q} ÷ {b} =", f"{b * q} / {b}", 2)
+    if lv == 4:
+        b = r.randint(3, 9)
+        q = r.randint(1000 // b + 1, 9999 // b)
+        return num(f"{g(b * q)} ÷ {b} =", f"{b * q} / {b}", 2)
+    b = r.choice([12, 13, 14, 15, 16, 17, 18, 21, 23, 24, 25, 32, 36])
+    q = r.randint(1000 // b + 20, 9999 // b)
+    return num(f"{g(b * q)} ÷ {b} =", f"{b * q} / {b}", 3)
 
 
-def wn_remainder(p, room):
+def wn_remainder(p, lv):
     r = p.rng
-    b = r.randint(3, 9)
-    a = b * r.randint(5, 30) + r.randint(1, b - 1)
-    return num(f"What is the remainder when {a} is divided by {b}?", f"{a} - {a // b} * {b}", 1)
+    if lv == 2:
+        b = r.randint(3, 9)
+        a = b * r.randint(4, 11) + r.randint(1, b - 1)
+    elif lv == 3:
+        b = r.randint(3, 9)
+        a = b * r.randint(12, 110) + r.randint(1, b - 1)
+    else:
+        b = r.randint(11, 25) if lv == 5 else r.randint(6, 9)
+        a = b * r.randint(30, 400) + r.randint(1, b - 1)
+    return num(f"What is the remainder when {g(a)} is divided by {b}?", f"{a} - {a // b} * {b}",
+               1 if lv < 4 else 2)
 
 
-def wn_order_of_operations(p, room):
+def wn_order_of_operations(p, lv):
     r = p.rng
-    a, b, c = r.randint(2, 12), r.randint(2, 9), r.randint(2, 9)
+    a, b, c = r.randint(3, 15), r.randint(3, 12), r.randint(3, 9)
+    d = r.randint(2, 6)
     shapes = [(f"{a} + {b} × {c} =", f"{a} + {b} * {c}"),
-              (f"({a} + {b}) × {c} =", f"({a} + {b}) * {c}"),
               (f"{b * c + a} - {b} × {c} =", f"{b * c + a} - {b} * {c}"),
-              (f"{a} × {b} - {c} =", f"{a} * {b} - {c}")]
+              (f"{a} × {b} - {c} =", f"{a} * {b} - {c}"),
+              (f"{a * b} ÷ {b} + {c} × {d} =", f"{a * b} / {b} + {c} * {d}")]
+    if lv == 5:
+        shapes = [(f"({a} + {b}) × {c} =", f"({a} + {b}) * {c}"),
+                  (f"{(b + c) * d} ÷ ({b} + {c}) + {a} =", f"{(b + c) * d} / ({b} + {c}) + {a}"),
+                  (f"{a} × ({b + c + 5} - {c}) - {d} =", f"{a} * ({b + c + 5} - {c}) - {d}"),
+                  (f"{a * d} + {b * c * d} ÷ ({b} × {c}) =", f"{a * d} + {b * c * d} / ({b} * {c})")]
     question, expr = r.choice(shapes)
     return num(question, expr, 2)
 
 
-def wn_mul_story(p, room):
+def wn_mul_story(p, lv):
     r = p.rng
-    kind = r.randrange(4)
-    if kind == 0:
-        a, b = r.randint(12, 35), r.randint(12, 30)
-        return num(f"A hall has {a} rows of {b} chairs. How many chairs are there altogether?",
-                   f"{a} * {b}", 2)
-    if kind == 1:
-        b, k = r.randint(6, 24), r.randint(4, 9)
-        return num(f"A box holds {b} pencils. How many pencils are there in {k} boxes?",
-                   f"{b} * {k}", 1)
-    if kind == 2:
-        k, q = r.randint(3, 8), r.randint(12, 45)
-        return num(f"{k * q} stickers are shared equally between {k} children. "
-                   f"How many stickers does each child get?", f"{k * q} / {k}", 1)
-    size = r.choice([6, 8, 12])
-    eggs = size * r.randint(5, 15) + r.randint(1, size - 1)
-    full = eggs // size
-    left = eggs - full * size
-    return num(f"Eggs are packed in boxes of {size}. How many boxes are needed to hold "
-               f"{eggs} eggs?", f"({eggs} - {left}) / {size} + 1", 3)
+    kind = r.randrange(5)
+    if lv == 1:
+        if kind < 2:
+            a, b = r.randint(2, 10), r.choice([2, 5, 10])
+            return num(f"There are {a} bags with {b} apples in each bag. How many apples are "
+                       f"there altogether?", f"{a} * {b}", 1)
+        if kind < 4:
+            k, q = r.choice([2, 5, 10]), r.randint(2, 10)
+            return num(f"{k * q} sweets are shared equally between {k} children. How many sweets "
+                       f"does each child get?", f"{k * q} / {k}", 1)
+        a = r.randint(3, 10)
+        return num(f"A spider has 8 legs. How many legs do {a} spiders have?", f"{a} * 8", 1)
+    if lv == 2:
+        if kind < 2:
+            b, k = r.randint(12, 25), r.randint(3, 9)
+            return num(f"A box holds {b} pencils. How many pencils are there in {k} boxes?",
+                       f"{b} * {k}", 1)
+        if kind < 4:
+            k, q = r.randint(3, 9), r.randint(11, 25)
+            return num(f"{k * q} stickers are shared equally between {k} children. How many "
+                       f"stickers does each child get?", f"{k * q} / {k}", 1)
+        w = r.randint(3, 12)
+        return num(f"How many days are there in {w} weeks?", f"{w} * 7", 1)
+    if lv == 3:
+        if kind < 2:
+            b, k = r.randint(105, 450), r.randint(3, 8)
+            return num(f"A school buys {k} boxes of paper. Each box holds {b} sheets. How many "
+                       f"sheets does the school buy?", f"{b} * {k}", 2)
+        if kind < 4:
+            k = r.randint(3, 8)
+            q = r.randint(21, 120)
+            return num(f"{k * q} chairs are put out in {k} equal rows. How many chairs are in "
+                       f"each row?", f"{k * q} / {k}", 2)
+        size = r.choice([6, 8, 12])
+        eggs = size * r.randint(5, 15) + r.randint(1, size - 1)
+        left = eggs % size
+        return num(f"Eggs are packed in boxes of {size}. How many boxes are needed to hold all "
+                   f"{eggs} eggs?", f"({eggs} - {left}) / {size} + 1", 2)
+    if lv == 4:
+        if kind < 2:
+            a, b = r.randint(12, 35), r.randint(14, 32)
+            return num(f"A hall has {a} rows of {b} chairs. How many chairs are there "
+                       f"altogether?", f"{a} * {b}", 2)
+        if kind < 4:
+            seats = r.choice([45, 52, 53, 57, 49])
+            pupils = seats * r.randint(3, 8) + r.randint(1, seats - 1)
+            left = pupils % seats
+            return num(f"{g(pupils)} pupils are going on a trip. A coach holds {seats} pupils. "
+                       f"How many coaches are needed?", f"({pupils} - {left}) / {seats} + 1", 3)
+        size = r.choice([6, 8, 12, 15])
+        items = size * r.randint(20, 90) + r.randint(1, size - 1)
+        left = items % size
+        return num(f"{g(items)} cakes are packed into boxes of {size}. How many boxes can be "
+                   f"filled?", f"({items} - {left}) / {size}", 2)
+    if kind < 2:
+        rows, seats, empty = r.randint(24, 45), r.randint(18, 36), r.randint(15, 80)
+        return num(f"A theatre has {rows} rows of {seats} seats. At one show {empty} seats "
+                   f"were empty. How many seats were filled?", f"{rows} * {seats} - {empty}", 3)
+    if kind < 4:
+        adult, child = r.randint(12, 25), r.randint(6, 11)
+        a, c = r.randint(25, 90), r.randint(40, 150)
+        return num(f"A zoo sold {a} adult tickets at £{adult} each and {c} child tickets at "
+                   f"£{child} each. How much money did it take?", f"{a} * {adult} + {c} * {child}",
+                   3, "£")
+    pages, days = r.randint(12, 25), r.randint(15, 31)
+    total = pages * days + r.randint(50, 400)
+    return num(f"A book has {g(total)} pages. Ravi reads {pages} pages a day for {days} days. "
+               f"How many pages has he still to read?", f"{total} - {pages} * {days}", 3)
 
 
-def wn_square(p, room):
+def wn_square(p, lv):
     r = p.rng
-    a = r.randint(4, 15)
-    if r.random() < 0.6:
-        return num(f"What is {a} squared?", f"{a} * {a}", 1)
-    low = r.randint(4, 12) ** 2 - r.randint(1, 3)
-    high = low + r.randint(5, 9)
-    squares = [n * n for n in range(1, 20) if low < n * n < high]
-    if len(squares) != 1:
-        return None
-    return num_read(f"Which square number lies between {low} and {high}?", squares[0], 1)
-
-
-COUNTS = {2: "two", 3: "three"}
-
-
-def fm_factor_group(p, room):
-    r = p.rng
-    n = r.choice([12, 16, 18, 20, 24, 28, 30, 32, 36, 40, 42, 44, 45, 48, 50, 54, 60])
-    options = factors(n)[1:-1]
-    count = 3 if len(options) >= 6 and room >= 3 and r.random() < 0.4 else 2
-    if room < count:
-        return None
-    name = COUNTS[count]
-    return group(f"Write {name} factors of {n} other than 1 and {n}.", options, count)
-
-
-def fm_multiple_group(p, room):
-    r = p.rng
-    if room < 2:
-        return None
-    m = r.randint(3, 9)
-    low = r.randint(2, 8) * m + r.randint(1, m - 1)
-    high = low + r.randint(2 * m, 4 * m)
-    if high % m == 0:
-        high += 1
-    options = [n for n in range(low + 1, high) if n % m == 0]
-    return group(f"Write two multiples of {m} between {low} and {high}.", options, 2)
-
-
-def fm_prime_group(p, room):
-    r = p.rng
-    low = r.choice([10, 20, 30, 40, 50, 60, 70, 80])
-    high = low + 10
-    primes = [n for n in range(low + 1, high) if is_prime(n)]
-    count = len(primes)
-    if count <= 3 and count <= room and r.random() < 0.6:
-        name = COUNTS[count]
-        return group(f"Write the {name} prime numbers between {low} and {high}.", primes, count)
-    if room < 2 or count < 2:
-        return None
-    return group(f"Write two prime numbers between {low} and {high}.", primes, 2)
-
-
-def fm_common_factor_group(p, room):
-    r = p.rng
-    a, b = r.sample([12, 16, 18, 20, 24, 27, 28, 30, 32, 36, 40, 42, 45, 48], 2)
-    common = [d for d in factors(a) if b % d == 0 and d > 1]
-    if not 2 <= len(common) <= 3 or len(common) > room:
-        return None
-    name = COUNTS[len(common)]
-    return group(f"Write the {name} common factors of {a} and {b} that are greater than 1.",
-                 common, len(common))
-
-
-def fm_hcf_lcm(p, room):
-    r = p.rng
-    a, b = r.sample([4, 6, 8, 9, 10, 12, 15, 16, 18, 20, 24], 2)
-    if r.random() < 0.5:
-        hcf = math.gcd(a, b)
-        if hcf == 1:
+    if lv == 3:
+        a = r.randint(4, 12)
+        if r.random() < 0.5:
+            return num(f"What is {a} squared?", f"{a} * {a}", 1)
+        return num(f"{a}² =", f"{a} * {a}", 1)
+    if lv == 4:
+        if r.random() < 0.5:
+            a = r.choice([20, 30, 40, 50, 60, 70, 80, 90, 11, 13, 15])
+            return num(f"{a}² =", f"{a} * {a}", 2)
+        low = r.randint(5, 14) ** 2 - r.randint(1, 6)
+        high = low + r.randint(8, 14)
+        squares = [n * n for n in range(1, 30) if low < n * n < high]
+        if len(squares) != 1:
             return None
-        return num_read(f"What is the highest common factor of {a} and {b}?", hcf, 2)
-    lcm = a * b // math.gcd(a, b)
-    if lcm > 72 or lcm in (a, b):
+        return num_read(f"Which square number lies between {low} and {high}?", squares[0], 1)
+    kind = r.randrange(3)
+    if kind == 0:
+        a = r.randint(3, 10)
+        return num(f"What is {a} cubed?", f"{a} * {a} * {a}", 2)
+    if kind == 1:
+        a, b = r.randint(4, 12), r.randint(2, 5)
+        return num(f"{a}² + {b}³ =", f"{a} * {a} + {b} * {b} * {b}", 2)
+    a, b = r.randint(6, 15), r.randint(2, 5)
+    if a * a <= b ** 3:
         return None
-    return num_read(f"What is the lowest common multiple of {a} and {b}?", lcm, 2)
+    return num(f"{a}² - {b}³ =", f"{a} * {a} - {b} * {b} * {b}", 2)
 
 
-def fm_count_factors(p, room):
-    n = p.rng.choice([12, 15, 16, 18, 20, 24, 28, 30, 36, 40, 45, 48])
-    return num_read(f"How many factors does {n} have, counting 1 and {n}?", len(factors(n)), 2)
-
-
-def fm_next_prime(p, room):
-    n = p.rng.randint(20, 95)
-    nxt = n + 1
-    while not is_prime(nxt):
-        nxt += 1
-    return num_read(f"What is the smallest prime number greater than {n}?", nxt, 1)
-
-
-def fm_is_prime(p, room):
+def wn_odd_even(p, lv):
     r = p.rng
-    if r.random() < 0.5:
-        n = r.choice([n for n in range(20, 100) if is_prime(n)])
-    else:
-        n = r.choice([n for n in range(21, 100, 2) if not is_prime(n) and n % 5])
-    return word(f"Is {n} a prime number? Write yes or no.", "yes" if is_prime(n) else "no", 1)
-
-
-def fm_odd_even(p, room):
-    r = p.rng
+    if lv == 1:
+        n = r.randint(21, 999)
+        return word(f"Is {n} odd or even?", "even" if n % 2 == 0 else "odd", 1)
     a, b = r.randint(120, 990), r.randint(120, 990)
     if r.random() < 0.5:
         return word(f"Is the sum of {a} and {b} odd or even?",
@@ -893,126 +1674,222 @@ def fm_odd_even(p, room):
                 "even" if (a * b) % 2 == 0 else "odd", 1)
 
 
+def fm_multiple_group(p, lv):
+    r = p.rng
+    count = 2 if p.room < 3 or r.random() < 0.6 else 3
+    if p.room < count:
+        return None
+    m = r.choice({1: [2, 5, 10], 2: [3, 4, 6], 3: [6, 7, 8, 9]}[lv])
+    top = {1: 100, 2: 100, 3: 150}[lv]
+    hits = r.sample([n for n in range(m * 2, top, m)], count)
+    misses = r.sample([n for n in range(11, top) if n % m], 5 - count)
+    shown = hits + misses
+    r.shuffle(shown)
+    return group(f"Which {COUNTS[count]} of these numbers are multiples of {m}: {series(shown)}?",
+                 sorted(hits), count)
+
+
+def fm_factor_group(p, lv):
+    r = p.rng
+    n = r.choice({2: [12, 16, 18, 20, 24, 28, 30], 3: [32, 36, 40, 42, 44, 45, 48, 50],
+                  4: [54, 56, 60, 64, 72, 80, 84, 90, 96]}[lv])
+    options = factors(n)[1:-1]
+    count = 3 if len(options) >= 6 and p.room >= 3 and r.random() < 0.4 else 2
+    if p.room < count:
+        return None
+    return group(f"Write {COUNTS[count]} factors of {n} other than 1 and {n}.", options, count)
+
+
+def fm_factor_pair(p, lv):
+    r = p.rng
+    n = r.choice([24, 36, 48, 56, 60, 72, 84, 96]) if lv == 3 else r.choice(
+        [108, 120, 132, 144, 150, 168, 180])
+    a = r.choice([d for d in factors(n) if 2 < d < n // 2])
+    return num(f"Complete the factor pair: {n} = {a} × ____", f"{n} / {a}", 1)
+
+
+def fm_prime_group(p, lv):
+    r = p.rng
+    low = r.choice({3: [10, 20, 30, 40], 4: [50, 60, 70, 80, 90], 5: [100, 110, 120, 130]}[lv])
+    high = low + 10
+    primes = [n for n in range(low + 1, high) if is_prime(n)]
+    count = len(primes)
+    if 2 <= count <= 3 and count <= p.room and r.random() < 0.6:
+        return group(f"Write the {COUNTS[count]} prime numbers between {low} and {high}.",
+                     primes, count)
+    if p.room < 2 or count < 2:
+        return None
+    return group(f"Write two prime numbers between {low} and {high}.", primes, 2)
+
+
+def fm_square_group(p, lv):
+    r = p.rng
+    if p.room < 2:
+        return None
+    squares = r.sample([n * n for n in range(4, 11)], 2)
+    others = r.sample([n for n in range(10, 100) if math.isqrt(n) ** 2 != n], 3)
+    shown = squares + others
+    r.shuffle(shown)
+    return group(f"Which two of these numbers are square numbers: {series(shown)}?",
+                 sorted(squares), 2)
+
+
+def fm_common_factor_group(p, lv):
+    r = p.rng
+    a, b = r.sample([12, 16, 18, 20, 24, 27, 28, 30, 32, 36, 40, 42, 45, 48], 2)
+    common = [d for d in factors(a) if b % d == 0 and d > 1]
+    if not 2 <= len(common) <= 3 or len(common) > p.room:
+        return None
+    return group(f"Write the {COUNTS[len(common)]} common factors of {a} and {b} that are greater "
+                 f"than 1.", common, len(common))
+
+
+def fm_hcf_lcm(p, lv):
+    r = p.rng
+    pool = [4, 6, 8, 9, 10, 12, 15, 16, 18, 20, 24] if lv == 4 else [
+        18, 24, 28, 30, 36, 42, 45, 48, 54, 60, 72, 84, 90]
+    a, b = r.sample(pool, 2)
+    if r.random() < 0.5:
+        hcf = math.gcd(a, b)
+        if hcf == 1 or hcf in (a, b):
+            return None
+        return num_read(f"What is the highest common factor of {a} and {b}?", hcf, 2)
+    value = lcm(a, b)
+    if value > (72 if lv == 4 else 360) or value in (a, b):
+        return None
+    return num_read(f"What is the lowest common multiple of {a} and {b}?", value, 2)
+
+
+def fm_count_factors(p, lv):
+    n = p.rng.choice([12, 15, 16, 18, 20, 24, 28, 30, 36, 40, 45, 48] if lv == 3 else
+                     [60, 64, 72, 84, 90, 96, 100])
+    return num_read(f"How many factors does {n} have, counting 1 and {n}?", len(factors(n)), 2)
+
+
+def fm_next_prime(p, lv):
+    n = p.rng.randint(20, 60) if lv == 3 else p.rng.randint(60, 140)
+    nxt = n + 1
+    while not is_prime(nxt):
+        nxt += 1
+    return num_read(f"What is the smallest prime number greater than {n}?", nxt, 1 if lv == 3 else 2)
+
+
+def fm_is_prime(p, lv):
+    r = p.rng
+    if r.random() < 0.5:
+        n = r.choice([n for n in range(20, 100) if is_prime(n)])
+    else:
+        n = r.choice([n for n in range(21, 100, 2) if not is_prime(n) and n % 5])
+    return word(f"Is {n} a prime number? Write yes or no.", "yes" if is_prime(n) else "no", 1)
+
+
+def fm_reasoning(p, lv):
+    """Level 5: factors and multiples put to work."""
+    r = p.rng
+    kind = r.randrange(4)
+    if kind == 0:
+        a, b, c = sorted(r.sample([3, 4, 5, 6, 8, 9, 10, 12, 15], 3))
+        value = lcm(a, b, c)
+        if value in (a, b, c) or value > 360:
+            return None
+        return num_read(f"What is the smallest number that is a multiple of {a}, {b} and {c}?",
+                        value, 2)
+    if kind == 1:
+        n = r.choice([42, 66, 70, 78, 102, 110, 130, 138, 154, 174, 186, 195])
+        largest = max(d for d in factors(n) if is_prime(d))
+        return num_read(f"What is the largest prime factor of {n}?", largest, 2)
+    if kind == 2:
+        low = r.choice([20, 30, 40, 50, 60, 70])
+        high = low + 20
+        count = len([n for n in range(low + 1, high) if is_prime(n)])
+        return num_read(f"How many prime numbers are there between {low} and {high}?", count, 2)
+    a, b = r.choice([(6, 8), (4, 10), (6, 9), (8, 12), (10, 15), (12, 18), (9, 15)])
+    minutes = lcm(a, b)
+    return num_read(f"One light flashes every {a} seconds and another every {b} seconds. They "
+                    f"flash together now. After how many seconds will they next flash "
+                    f"together?", minutes, 3, "seconds")
+
+
 # ---------------------------------------------------------------- decimals
 
-def decimal_number(r, low, high, places):
+def exact_places(value):
+    places = 0
+    while (Fraction(value) * 10 ** places).denominator != 1:
+        places += 1
+    return places
+
+
+def random_decimal(r, low, high, places):
+    """A number with exactly this many decimal places, from low up to
+    just below high + 1."""
     scale = 10 ** places
-    return Fraction(r.randint(low * scale, high * scale), scale)
+    while True:
+        value = Fraction(r.randint(low * scale + 1, (high + 1) * scale - 1), scale)
+        if exact_places(value) == places:
+            return value
 
 
-def dec_add(p, room):
+def dec_digit_value(p, lv):
     r = p.rng
-    a = decimal_number(r, 1, 20, r.choice([1, 2]))
-    b = decimal_number(r, 0, 20, r.choice([1, 2]))
-    if b == 0 or a.denominator == 1 or b.denominator == 1:
+    places = {1: 1, 2: 2, 3: 3, 4: 3, 5: 3}[lv]
+    whole = {1: r.randint(1, 9), 2: r.randint(1, 9), 3: r.randint(1, 9), 4: r.randint(10, 99),
+             5: r.randint(100, 999)}[lv]
+    value = whole + Fraction(r.randint(1, 10 ** places - 1), 10 ** places)
+    if exact_places(value) != places:
         return None
-    marks = 1 if a.denominator == b.denominator else 2
-    return num(f"{dec(a)} + {dec(b)} =", f"{dec(a)} + {dec(b)}", marks)
-
-
-def dec_sub(p, room):
-    r = p.rng
-    a = decimal_number(r, 2, 20, r.choice([1, 2]))
-    b = decimal_number(r, 0, int(a), r.choice([1, 2]))
-    if b == 0 or b >= a or b.denominator == 1:
-        return None
-    marks = 1 if a.denominator == b.denominator else 2
-    return num(f"{dec(a)} - {dec(b)} =", f"{dec(a)} - {dec(b)}", marks)
-
-
-def dec_difference(p, room):
-    r = p.rng
-    a = decimal_number(r, 3, 12, 1)
-    b = decimal_number(r, 1, int(a) - 1, 2)
-    if b.denominator == 1 or b >= a:
-        return None
-    return num(f"How much greater is {dec(a)} than {dec(b)}?", f"{dec(a)} - {dec(b)}", 2)
-
-
-def dec_make_whole(p, room):
-    r = p.rng
-    total = r.choice([1, 1, 10])
-    part = decimal_number(r, 0, total - 1 if total > 1 else 0, r.choice([1, 2]))
-    if part == 0 or part.denominator == 1:
-        return None
-    return num(f"What must be added to {dec(part)} to make {total}?", f"{total} - {dec(part)}", 1)
-
-
-def dec_times_tens(p, room):
-    r = p.rng
-    power = r.choice([10, 100, 1000])
-    if r.random() < 0.5:
-        a = decimal_number(r, 0, 50, r.choice([1, 2]))
-        if a == 0 or a.denominator == 1:
-            return None
-        return num(f"{dec(a)} × {power} =", f"{dec(a)} * {power}", 1)
-    a = decimal_number(r, 1, 900, r.choice([0, 0, 1]))
-    if power == 1000 and a.denominator != 1:
-        return None
-    return num(f"{dec(a)} ÷ {power} =", f"{dec(a)} / {power}", 1)
-
-
-def dec_times_digit(p, room):
-    r = p.rng
-    a = decimal_number(r, 1, 12, r.choice([1, 1, 2]))
-    b = r.randint(2, 9)
-    if a.denominator == 1:
-        return None
-    return num(f"{dec(a)} × {b} =", f"{dec(a)} * {b}", 2)
-
-
-def dec_divide_digit(p, room):
-    r = p.rng
-    b = r.randint(2, 9)
-    q = decimal_number(r, 1, 9, 1)
-    if q.denominator == 1:
-        return None
-    return num(f"{dec(q * b)} ÷ {b} =", f"{dec(q * b)} / {b}", 2)
-
-
-def dec_digit_value(p, room):
-    r = p.rng
-    digits = digits_number(r, r.choice([3, 4]))
-    places = r.choice([1, 2]) if len(digits) == 3 else 2
-    value = Fraction(int("".join(map(str, digits))), 10 ** places)
     shown = dec(value)
-    if len(shown.replace(".", "")) != len(digits):
+    if lv == 5 and r.random() < 0.4:
+        return num_read(f"How many tenths are there in {shown} altogether?",
+                        Fraction(math.floor(value * 10)), 2)
+    after = shown.split(".")[1]
+    choices = [k for k in range(1, places + 1) if after[k - 1] != "0" and (lv < 4 or k >= 2)]
+    if not choices:
         return None
-    place = r.choice([k for k in range(1, places + 1) if digits[-1 - (places - k)] != 0])
-    digit = digits[len(digits) - places + place - 1]
+    k = r.choice(choices)
+    digit = int(after[k - 1])
+    if shown.count(str(digit)) > 1:
+        return None
     return num(f"What is the value of the digit {digit} in {shown}? Write it as a decimal.",
-               f"{digit} / {10 ** place}", 1)
+               f"{digit} / {10 ** k}", 1)
 
 
-def dec_from_fraction(p, room):
-    r = p.rng
-    d = r.choice([10, 100, 2, 4, 5, 20, 25, 50, 100])
-    n = r.randint(1, d - 1)
-    if math.gcd(n, d) != 1:
-        return None
-    return num(f"Write {n}/{d} as a decimal.", f"{n} / {d}", 1 if d in (10, 100, 2) else 2)
-
-
-def dec_order(p, room):
+def dec_order(p, lv):
     r = p.rng
     a, b, c = r.sample(range(1, 10), 3)
-    shapes = [f"0.{a}", f"0.{a}{b}", f"0.{b}{a}", f"0.{a}0{b}", f"0.0{a}{b}", f"0.{a}{b}{c}"]
-    chosen = r.sample(shapes, 4)
-    if len({Fraction(x) for x in chosen}) < 4:
-        return None
-    which = r.choice(["largest", "smallest"])
+    if lv == 1:
+        w1, w2 = r.sample(range(1, 10), 2)
+        shapes = [f"{w1}.{w2}", f"{w2}.{w1}", f"{w1}.{w1}", f"{w2}.{w2}", f"{w1}.{c}"]
+    elif lv == 2:
+        shapes = [f"0.{a}", f"0.{a}{b}", f"0.{b}{a}", f"0.{b}", f"0.0{a}"]
+    elif lv == 3:
+        shapes = [f"0.{a}", f"0.{a}{b}", f"0.{b}{a}", f"0.{a}0{b}", f"0.0{a}{b}", f"0.{a}{b}{c}"]
+    else:
+        w = r.randint(1, 9)
+        shapes = [f"{w}.{a}", f"{w}.{a}{b}", f"{w}.0{a}{b}", f"{w}.{a}0{b}", f"{w}.{b}{a}",
+                  f"{w}.0{b}", f"{w}.{a}{b}{c}"]
+    count = 4 if lv < 5 else 5
+    chosen = r.sample(shapes, count)
     values = [Fraction(x) for x in chosen]
-    value = max(values) if which == "largest" else min(values)
-    return num_read(f"Which is the {which} of these numbers: {', '.join(chosen)}?", value, 2)
+    if len(set(values)) < count:
+        return None
+    if lv >= 4 and r.random() < 0.5:
+        which = r.choice(["second largest", "second smallest"])
+        value = sorted(values)[-2] if which == "second largest" else sorted(values)[1]
+    else:
+        which = r.choice(["largest", "smallest"])
+        value = max(values) if which == "largest" else min(values)
+    return num_read(f"Which is the {which} of these numbers: {series(chosen)}?", value,
+                    1 if lv < 3 else 2, key=chosen[values.index(value)])
 
 
-def dec_compare_group(p, room):
+def dec_compare_group(p, lv):
     r = p.rng
     count = r.choice([2, 3])
-    if room < count:
+    if p.room < count:
         return None
     limit = Fraction(r.randint(2, 8), 10)
-    steps = [Fraction(n, d) for n in (1, 2, 3, 4, 5, 10, 20, 50) for d in (100, 1000)
+    denominators = {2: (100,), 3: (100, 1000), 4: (100, 1000)}[lv]
+    steps = [Fraction(n, d) for n in (1, 2, 3, 4, 5, 9) for d in denominators
              if Fraction(n, d) < limit]
     above, below = set(), set()
     while len(above) < count:
@@ -1022,134 +1899,370 @@ def dec_compare_group(p, room):
     shown = sorted(dec(v) for v in above | below)
     r.shuffle(shown)
     return group(f"Which {COUNTS[count]} of these numbers are greater than {dec(limit)}: "
-                 f"{', '.join(shown)}?", sorted(dec(v) for v in above), count)
+                 f"{series(shown)}?", sorted(dec(v) for v in above), count)
 
 
-def dec_round(p, room):
+def dec_from_fraction(p, lv):
     r = p.rng
-    # Values half-way between the two answers are left out.
-    if r.random() < 0.5:
-        value = decimal_number(r, 1, 30, r.choice([2, 2, 3]))
-        if (value * 10).denominator == 1 or value * 10 % 1 == Fraction(1, 2):
+    pool = {1: [Fraction(n, 10) for n in range(1, 10)] + [Fraction(1, 2)],
+            2: [Fraction(n, 100) for n in (3, 7, 9, 11, 23, 37, 41, 59, 63, 87, 91, 99)]
+            + [Fraction(n, 10) for n in (1, 3, 7, 9)],
+            3: [Fraction(1, 4), Fraction(3, 4), Fraction(1, 5), Fraction(2, 5), Fraction(3, 5),
+                Fraction(4, 5), Fraction(1, 2), Fraction(9, 20), Fraction(1, 20)],
+            4: [Fraction(n, 8) for n in (1, 3, 5, 7)] + [Fraction(n, 20) for n in (3, 7, 11, 13)]
+            + [Fraction(n, 25) for n in (2, 6, 9, 12)] + [Fraction(n, 50) for n in (3, 7, 19)],
+            5: [Fraction(w * d + n, d) for w in (1, 2, 3) for n, d in ((3, 8), (5, 8), (7, 20),
+                                                                        (9, 25), (1, 40))]}[lv]
+    value = r.choice(pool)
+    if lv == 5 and r.random() < 0.4:
+        return num(f"Write {fs(value.numerator, value.denominator)} as a decimal.",
+                   f"{value.numerator} / {value.denominator}", 2)
+    return num(f"Write {fs(value)} as a decimal.", f"{value.numerator} / {value.denominator}",
+               1 if lv < 4 else 2)
+
+
+def dec_add(p, lv):
+    r = p.rng
+    if lv == 1:
+        a, b = random_decimal(r, 1, 9, 1), random_decimal(r, 1, 9, 1)
+        if (a * 10) % 10 + (b * 10) % 10 >= 10:
             return None
-        rounded = Fraction(math.floor(value * 10 + Fraction(1, 2)), 10)
-        return num_read(f"Round {dec(value)} to one decimal place.", rounded, 1)
-    value = decimal_number(r, 1, 60, r.choice([1, 2]))
-    if value.denominator == 1 or value % 1 == Fraction(1, 2):
-        return None
-    return num_read(f"Round {dec(value)} to the nearest whole number.",
-                    math.floor(value + Fraction(1, 2)), 1)
+    elif lv == 2:
+        pa = r.choice([1, 2])
+        a, b = random_decimal(r, 1, 20, pa), random_decimal(r, 1, 20, pa)
+    elif lv == 3:
+        a, b = random_decimal(r, 1, 40, r.choice([1, 2])), random_decimal(r, 1, 40, r.choice([1, 2]))
+        if exact_places(a) == exact_places(b):
+            return None
+    elif lv == 4:
+        a, b = random_decimal(r, 1, 30, 2), random_decimal(r, 1, 30, 1)
+        c = random_decimal(r, 0, 9, 2)
+        return num(f"{dec(a)} + {dec(b)} + {dec(c)} =", f"{dec(a)} + {dec(b)} + {dec(c)}", 2)
+    else:
+        a, b = random_decimal(r, 10, 99, 3), random_decimal(r, 1, 60, r.choice([1, 2]))
+        if r.random() < 0.5:
+            return num(f"What is the missing number? ____ + {dec(b)} = {dec(a + b)}",
+                       f"{dec(a + b)} - {dec(b)}", 2)
+    return num(f"{dec(a)} + {dec(b)} =", f"{dec(a)} + {dec(b)}", 1 if lv < 3 else 2)
 
 
-def dec_round_money(p, room):
+def dec_sub(p, lv):
     r = p.rng
-    pence = r.randint(101, 2999)
-    if pence % 100 in (0, 50):
+    if lv == 1:
+        a, b = random_decimal(r, 3, 9, 1), random_decimal(r, 1, 3, 1)
+        if (a * 10) % 10 < (b * 10) % 10:
+            return None
+    elif lv == 2:
+        pl = r.choice([1, 2])
+        a, b = random_decimal(r, 5, 20, pl), random_decimal(r, 1, 5, pl)
+    elif lv == 3:
+        a, b = random_decimal(r, 5, 30, 1), random_decimal(r, 1, 5, 2)
+    elif lv == 4:
+        a = Fraction(r.randint(5, 50))
+        b = random_decimal(r, 1, int(a) - 1, 2)
+    else:
+        a = random_decimal(r, 10, 60, r.choice([1, 2]))
+        b = random_decimal(r, 1, 9, 3)
+        if r.random() < 0.3:
+            a = Fraction(r.choice([10, 100]))
+    if b >= a:
         return None
-    return num_read(f"Round £{money(Fraction(pence, 100))} to the nearest pound. "
-                    f"Give your answer in pounds.", (pence + 50) // 100, 1)
+    return num(f"{g(a)} - {dec(b)} =", f"{dec(a)} - {dec(b)}", 1 if lv < 3 else 2)
 
 
-def whole_line_lead(p, room):
-    return number_line_lead(p, room, False)
+def dec_difference(p, lv):
+    r = p.rng
+    a = random_decimal(r, 3, 12, 1)
+    b = random_decimal(r, 1, int(a) - 1, 2 if lv < 5 else 3)
+    if b >= a:
+        return None
+    return num(f"How much greater is {dec(a)} than {dec(b)}?", f"{dec(a)} - {dec(b)}", 2)
 
 
-def decimal_line_lead(p, room):
-    return number_line_lead(p, room, True)
+def dec_make_whole(p, lv):
+    r = p.rng
+    total, places = {1: (1, 1), 2: (1, 2), 3: (10, 2), 4: (100, 2), 5: (1, 3)}[lv]
+    part = random_decimal(r, 0, total - 1, places)
+    if part >= total:
+        return None
+    return num(f"What must be added to {dec(part)} to make {total}?", f"{total} - {dec(part)}",
+               1 if lv < 4 else 2)
+
+
+def dec_times_tens(p, lv):
+    r = p.rng
+    if lv == 1:
+        if r.random() < 0.5:
+            a = r.randint(11, 99)
+            if a % 10 == 0:
+                return None
+            return division(a, 10, 1)
+        a = random_decimal(r, 0, 9, 1)
+        return num(f"{dec(a)} × 10 =", f"{dec(a)} * 10", 1)
+    powers = {2: [10, 100], 3: [10, 100, 1000], 4: [100, 1000], 5: [100, 1000]}[lv]
+    power = r.choice(powers)
+    if lv == 5 and r.random() < 0.5:
+        a = random_decimal(r, 1, 90, 1)
+        small = a / 1000
+        return num(f"How many times larger is {dec(a)} than {dec(small)}?",
+                   f"{dec(a)} / {dec(small)}", 2)
+    if r.random() < 0.5:
+        a = random_decimal(r, 0, 50, r.choice([1, 2]) if lv < 4 else r.choice([2, 3]))
+        return num(f"{dec(a)} × {g(power)} =", f"{dec(a)} * {power}", 1 if lv < 4 else 2)
+    a = Fraction(r.randint(1, 999)) if lv < 4 else random_decimal(r, 1, 99, 1)
+    if a % 10 == 0:
+        return None
+    return division(a, power, 1 if lv < 4 else 2)
+
+
+def dec_times_digit(p, lv):
+    r = p.rng
+    if lv == 3:
+        a, b = random_decimal(r, 1, 12, 1), r.randint(3, 9)
+        return num(f"{dec(a)} × {b} =", f"{dec(a)} * {b}", 2)
+    if lv == 4:
+        a, b = random_decimal(r, 1, 9, 2), r.randint(3, 9)
+        return num(f"{dec(a)} × {b} =", f"{dec(a)} * {b}", 2)
+    a, b = random_decimal(r, 1, 9, 2), r.choice([12, 13, 14, 15, 16, 21, 24, 25, 32])
+    return num(f"{dec(a)} × {b} =", f"{dec(a)} * {b}", 3)
+
+
+def division(a, b, marks):
+    """a ÷ b; asked for as a decimal when whole numbers give a decimal."""
+    a, b = Fraction(a), Fraction(b)
+    if a.denominator == 1 and b.denominator == 1 and (a / b).denominator != 1:
+        return num(f"Work out {g(a)} ÷ {g(b)} as a decimal.", f"{dec(a)} / {dec(b)}", marks)
+    return num(f"{g(a)} ÷ {g(b)} =", f"{dec(a)} / {dec(b)}", marks)
+
+
+def dec_divide_digit(p, lv):
+    r = p.rng
+    if lv == 3:
+        b = r.randint(3, 9)
+        q = random_decimal(r, 1, 12, 1)
+        return division(q * b, b, 2)
+    if lv == 4:
+        b = r.randint(3, 9)
+        q = random_decimal(r, 1, 9, 2)
+        return division(q * b, b, 2)
+    if r.random() < 0.5:
+        b = r.choice([4, 8, 5, 20, 25])
+        a = r.randint(11, 99)
+        if a % b == 0 or exact_places(Fraction(a, b)) > 3:
+            return None
+        return division(a, b, 2)
+    b = r.choice([12, 15, 16, 24, 25])
+    q = random_decimal(r, 1, 9, 1)
+    return division(q * b, b, 3)
+
+
+def dec_round(p, lv):
+    r = p.rng
+    if lv == 1:
+        value = random_decimal(r, 1, 30, 1)
+        target = 0
+    elif lv == 2:
+        value = random_decimal(r, 1, 60, 2)
+        target = 0
+    elif lv == 3:
+        value = random_decimal(r, 1, 30, 2)
+        target = 1
+    elif lv == 4:
+        value = random_decimal(r, 1, 30, 3)
+        target = r.choice([1, 2])
+    else:
+        target = r.choice([1, 2])
+        # The digits carry over: 9.96 to one place is 10.0.
+        value = Fraction(r.randint(1, 30)) - Fraction(r.randint(1, 4), 10 ** (target + 1))
+        if r.random() < 0.4:
+            value = random_decimal(r, 1, 30, 3)
+    scaled = value * 10 ** target
+    if scaled.denominator == 1 or (scaled - Fraction(1, 2)).denominator == 1:
+        return None
+    rounded = Fraction(math.floor(scaled + Fraction(1, 2)), 10 ** target)
+    where = {0: "the nearest whole number", 1: "one decimal place", 2: "two decimal places"}[target]
+    return num_read(f"Round {dec(value)} to {where}.", rounded, 1 if lv < 4 else 2,
+                    key=fixed(rounded, target))
+
+
+def decimal_line_lead(p, lv, room):
+    r = p.rng
+    start, step = {1: (Fraction(0), Fraction(1, 10)),
+                   2: (Fraction(r.randint(1, 9)), Fraction(1, 10)),
+                   3: (Fraction(r.randint(10, 99), 10), Fraction(1, 100)),
+                   4: (Fraction(r.randint(1, 9)), r.choice([Fraction(2, 100), Fraction(5, 100)])),
+                   5: (Fraction(r.randint(10, 99), 100), Fraction(1, 1000))}[lv]
+    count = min(room, r.choice([2, 3]))
+    letters = ["A", "B", "C"][:count]
+    ticks = sorted(r.sample([1, 2, 3, 4, 6, 7, 8, 9], count))
+    places = exact_places(step)
+    # Tenths read as written; smaller steps show every place on each label.
+    labels = {i: dec(start + step * i) if places == 1 else fixed(start + step * i, places)
+              for i in (0, 5, 10)}
+    p.figure(number_line_svg(10, labels, list(zip(letters, ticks))))
+    return [num_read(f"On the number line from {labels[0]} to {labels[10]}, what number is arrow "
+                     f"{letter} pointing to?", start + step * tick, 1 if lv < 3 else 2)
+            for letter, tick in zip(letters, ticks)]
 
 
 # What things cost in the shop, in pence, so prices stay believable.
 ITEMS = {"book": (399, 999), "pen": (45, 250), "sandwich": (150, 399), "drink": (60, 199),
          "comic": (120, 450), "ruler": (35, 150), "ball": (199, 899), "cake": (90, 350),
-         "notebook": (99, 350), "torch": (299, 999), "puzzle": (450, 1299), "kite": (499, 1499)}
+         "notebook": (99, 350), "torch": (299, 999), "puzzle": (450, 1299), "kite": (499, 1499),
+         "scarf": (350, 1250), "lunch box": (250, 799)}
 
 
-def price(r, low, high):
-    return Fraction(r.randint(low * 20, high * 20) * 5, 100)
+def price(r, low, high, step=5):
+    """A price in pounds between low and high, in whole steps of pence."""
+    return Fraction(r.randint(low * 100 // step, high * 100 // step) * step, 100)
 
 
-def item_price(r, item):
+def item_price(r, item, lv):
     low, high = ITEMS[item]
-    return Fraction(r.randint(low, high), 100)
+    pence = r.randint(low, high)
+    if lv == 1:
+        pence = pence // 50 * 50 or 50
+    elif lv == 2:
+        pence = pence // 5 * 5
+    return Fraction(pence, 100)
 
 
-def money_total(p, room):
+def plural(noun):
+    return {"scarf": "scarves", "lunch box": "lunch boxes", "torch": "torches",
+            "sandwich": "sandwiches", "battery": "batteries"}.get(noun, noun + "s")
+
+
+def a_an(noun):
+    return ("an " if noun[0] in "aeiou" else "a ") + noun
+
+
+def money_total(p, lv):
     r = p.rng
     name = r.choice(NAMES)
     first, second = r.sample(sorted(ITEMS), 2)
-    a, b = item_price(r, first), item_price(r, second)
-    return num(f"{name} buys a {first} for £{money(a)} and a {second} for £{money(b)}. "
-               f"How much does {name} spend altogether? Give your answer in pounds.",
-               f"{money(a)} + {money(b)}", 2)
+    a, b = item_price(r, first, lv), item_price(r, second, lv)
+    if lv >= 3:
+        k = r.randint(2, 4)
+        return num(f"{name} buys {k} {plural(first)} at {pounds(a)} each and {a_an(second)} for "
+                   f"{pounds(b)}. How much does {name} spend altogether?",
+                   f"{k} * {dec(a)} + {dec(b)}", 2, "£")
+    return num(f"{name} buys {a_an(first)} for {pounds(a)} and {a_an(second)} for {pounds(b)}. "
+               f"How much does {name} spend altogether?", f"{dec(a)} + {dec(b)}", 1 if lv == 1 else 2,
+               "£")
 
 
-def money_change(p, room):
+def money_change(p, lv):
     r = p.rng
     name = r.choice(NAMES)
     item = r.choice(sorted(ITEMS))
-    cost = item_price(r, item)
-    note = min(n for n in (5, 10, 20) if n > cost)
-    return num(f"{name} pays for a {item} costing £{money(cost)} with a £{note} note. "
-               f"How much change should {name} get? Give your answer in pounds.",
-               f"{note} - {money(cost)}", 2)
+    cost = item_price(r, item, lv)
+    if lv <= 2:
+        note = min(n for n in (5, 10, 20) if n > cost)
+        return num(f"{name} pays for {a_an(item)} costing {pounds(cost)} with a £{note} note. How "
+                   f"much change should {name} get?", f"{note} - {dec(cost)}", 1 if lv == 1 else 2, "£")
+    other = r.choice([i for i in sorted(ITEMS) if i != item])
+    cost2 = item_price(r, other, lv)
+    k = r.randint(2, 3)
+    total = k * cost + cost2
+    note = min(n for n in (10, 20, 50) if n > total)
+    return num(f"{name} buys {k} {plural(item)} at {pounds(cost)} each and {a_an(other)} at "
+               f"{pounds(cost2)}, and pays with a £{note} note. How much change should "
+               f"{HE[name]} get?", f"{note} - ({k} * {dec(cost)} + {dec(cost2)})", 3, "£")
 
 
-def money_many(p, room):
+def money_many(p, lv):
     r = p.rng
-    count, pence = r.randint(3, 9), r.randint(12, 95)
+    count, pence = (r.randint(3, 9), r.randint(12, 95)) if lv < 4 else (r.randint(12, 30),
+                                                                         r.randint(35, 99))
     things = r.choice(["apples", "pencils", "stickers", "rubbers", "oranges", "stamps"])
-    return num(f"{count} {things} cost {pence}p each. What is the total cost? "
-               f"Give your answer in pounds.", f"{count} * {pence} / 100", 2)
+    return num(f"{count} {things} cost {pence}p each. What is the total cost in pounds?",
+               f"{count} * {pence} / 100", 2, "£")
 
 
-def money_pence(p, room):
+def money_pence(p, lv):
     r = p.rng
-    pence = r.randint(101, 999)
+    pence = r.randint(1, 9) * 50 + (0 if lv == 1 else r.randint(1, 49))
     if pence % 100 == 0:
         return None
-    if r.random() < 0.5:
-        return num(f"Write {pence}p in pounds.", f"{pence} / 100", 1)
-    return num(f"How many pence are there in £{money(Fraction(pence, 100))}?",
-               f"{money(Fraction(pence, 100))} * 100", 1)
+    if lv >= 2 and r.random() < 0.5:
+        return num(f"How many pence are there in {pounds(Fraction(pence, 100))}?",
+                   f"{dec(Fraction(pence, 100))} * 100", 1, "p")
+    return num(f"Write {pence}p in pounds.", f"{pence} / 100", 1, "£")
 
 
-def money_share(p, room):
+def money_share(p, lv):
     r = p.rng
-    count = r.randint(2, 6)
-    each = price(r, 1, 6)
+    count = r.randint(2, 6) if lv < 5 else r.randint(3, 8)
+    each = price(r, 1, 6) if lv < 5 else price(r, 2, 15, 1)
     total = each * count
-    return num(f"£{money(total)} is shared equally between {count} children. "
-               f"How much does each child get? Give your answer in pounds.",
-               f"{money(total)} / {count}", 2)
+    return num(f"{pounds(total)} is shared equally between {count} children. How much does each "
+               f"child get?", f"{dec(total)} / {count}", 2 if lv < 5 else 3, "£")
+
+
+def money_best_buy(p, lv):
+    """Level 5: which pack is the better buy, as a price for one."""
+    r = p.rng
+    small, large = r.choice([(4, 6), (3, 8), (6, 10), (4, 10), (5, 8)])
+    each_small = Fraction(r.randint(30, 90), 100)
+    each_large = each_small - Fraction(r.randint(2, 9), 100)
+    cost_small, cost_large = each_small * small, each_large * large
+    thing = r.choice(["yoghurt", "roll", "battery", "pen", "muffin"])
+    return num(f"A pack of {small} {plural(thing)} costs {pounds(cost_small)} and a pack of {large} "
+               f"costs {pounds(cost_large)}. How much less does one {thing} cost in the larger "
+               f"pack? Give your answer in pence.", f"({dec(cost_small)} / {small} - "
+               f"{dec(cost_large)} / {large}) * 100", 3, "p")
+
+
+def dec_round_money(p, lv):
+    r = p.rng
+    pence = r.randint(101, 2999 if lv < 4 else 99999)
+    if lv <= 2:
+        if pence % 100 in (0, 50):
+            return None
+        return num_read(f"Round {pounds(Fraction(pence, 100))} to the nearest pound.",
+                        Fraction((pence + 50) // 100), 1, "£")
+    if pence % 10 in (0, 5):
+        return None
+    rounded = Fraction((pence + 5) // 10 * 10, 100)
+    return num_read(f"Round {pounds(Fraction(pence, 100))} to the nearest 10p.", rounded, 1, "£",
+                    key=money(rounded))
 
 
 # ---------------------------------------------------------------- fractions
 
-def simple_fraction(r, max_den=10):
-    d = r.randint(2, max_den)
-    n = r.randint(1, d - 1)
+def proper(r, denominators, unit=False):
+    """A proper fraction in simplest form with one of these denominators."""
+    d = r.choice(denominators)
+    n = 1 if unit else r.randint(1, d - 1)
     if math.gcd(n, d) != 1:
         return None
-    return n, d
+    return Fraction(n, d)
 
 
-def fraction_bars_lead(p, room):
+def fraction_bars_lead(p, lv, room):
     r = p.rng
-    count = min(room, r.choice([2, 3, 4]) if room > 1 else 1)
+    if lv == 3:
+        return bars_compare_lead(p, room)
+    count = min(room, r.choice([2, 3]))
     letters = p.letters("bar", count)
     if letters is None:
         return []
     bars, items = [], []
+    sizes = [2, 3, 4, 5, 6, 8, 10] if lv == 1 else [6, 8, 9, 10, 12]
     for letter in letters:
         while True:
-            parts = r.choice([3, 4, 5, 6, 8, 9, 10, 12])
+            parts = r.choice(sizes)
             shaded = r.randint(1, parts - 1)
+            if lv == 1 and math.gcd(shaded, parts) != 1:
+                continue
+            if lv == 2 and math.gcd(shaded, parts) == 1 and r.random() < 0.7:
+                continue
             if (parts, shaded) not in [(b[1], b[2]) for b in bars]:
                 break
         bars.append((letter, parts, shaded))
-        if r.random() < 0.7:
+        if lv == 1 or r.random() < 0.6:
             items.append(fraction(f"What fraction of bar {letter} is shaded?",
-                                  f"{shaded}/{parts}", 1 if math.gcd(shaded, parts) == 1 else 2))
+                                  f"{shaded}/{parts}", 1 if lv == 1 else 2))
         else:
             items.append(fraction(f"What fraction of bar {letter} is not shaded?",
                                   f"1 - {shaded}/{parts}", 2))
@@ -1157,223 +2270,639 @@ def fraction_bars_lead(p, room):
     return items
 
 
-def fr_equivalent(p, room):
+def bars_compare_lead(p, room):
+    """Two bars of the same length cut into related parts: the fractions
+    shaded added and compared."""
     r = p.rng
-    base = simple_fraction(r)
+    letters = p.letters("bar", 2)
+    if letters is None:
+        return []
+    small = r.choice([3, 4, 5])
+    large = small * r.choice([2, 3]) if small < 5 else 10
+    a = r.randint(1, small - 1)
+    b = r.randint(1, large - 1)
+    if Fraction(a, small) == Fraction(b, large):
+        return None
+    p.figure(fraction_bars_svg([(letters[0], small, a), (letters[1], large, b)]))
+    x, y = Fraction(a, small), Fraction(b, large)
+    items = [fraction(f"Bars {letters[0]} and {letters[1]} are the same length. Together, what "
+                      f"fraction of one bar is shaded?", f"{a}/{small} + {b}/{large}", 2)]
+    if room > 1:
+        more, less = (letters[0], letters[1]) if x > y else (letters[1], letters[0])
+        items.append(fraction(f"How much more of bar {more} than of bar {less} is shaded? "
+                              f"Write it as a fraction of one bar.",
+                              f"{max(x, y).numerator}/{max(x, y).denominator} - "
+                              f"{min(x, y).numerator}/{min(x, y).denominator}", 2))
+    return items
+
+
+def fraction_line_lead(p, lv, room):
+    r = p.rng
+    if lv == 2:
+        start, units, per = 0, 1, r.choice([4, 5, 6, 8, 10])
+    elif lv == 3:
+        start, units, per = 0, 2, r.choice([3, 4, 5])
+    elif lv == 4:
+        start, units, per = 0, 1, r.choice([8, 10, 12])
+    else:
+        start, units, per = r.choice([1, 2]), 2, 6
+    intervals = units * per
+    labels = {i * per: Fraction(start + i) for i in range(units + 1)}
+    if lv == 4:
+        labels[per // 2] = Fraction(1, 2)
+    free = [t for t in range(1, intervals) if t not in labels]
+    count = min(room, r.choice([2, 3]))
+    letters = ["A", "B", "C"][:count]
+    ticks = sorted(r.sample(free, count))
+    p.figure(number_line_svg(intervals, labels, list(zip(letters, ticks))))
+    return [fraction(f"The line from {start} to {start + units} is marked in {PARTS[per]}. What "
+                     f"number is arrow {letter} pointing to?", f"{start} + {tick}/{per}",
+                     1 if lv == 2 else 2)
+            for letter, tick in zip(letters, ticks)]
+
+
+PARTS = {3: "thirds", 4: "quarters", 5: "fifths", 6: "sixths", 8: "eighths", 10: "tenths",
+         12: "twelfths"}
+
+
+def fr_equivalent(p, lv):
+    r = p.rng
+    base = proper(r, {1: [2, 3, 4, 5], 2: [3, 4, 5, 6, 8], 3: [3, 5, 6, 7, 8, 9, 10]}[lv],
+                  unit=lv == 1)
     if base is None:
         return None
-    a, b = base
-    m = r.randint(2, 6)
-    shape = r.randrange(3)
-    if shape == 0:
-        return num(f"Fill in the missing number: {a}/{b} = ?/{b * m}", f"{a} * {b * m} / {b}", 1)
-    if shape == 1:
-        return num(f"Fill in the missing number: {a}/{b} = {a * m}/?", f"{b} * {a * m} / {a}", 1)
-    return num(f"Fill in the missing number: ?/{b * m} = {a}/{b}", f"{a} * {m}", 1)
+    m = r.randint(2, {1: 3, 2: 5, 3: 9}[lv])
+    a, b = base.numerator, base.denominator
+    if lv == 3 and r.random() < 0.5 and a > 1:
+        return fraction_as(f"Write {fs(a, b)} as a fraction with the numerator {a * m}.",
+                           f"{a}/{b}", f"{a * m}/{b * m}", 2)
+    return fraction_as(f"Write {fs(a, b)} as a fraction with the denominator {b * m}.",
+                       f"{a}/{b}", f"{a * m}/{b * m}", 1 if lv < 3 else 2)
 
 
-def fr_simplify(p, room):
+def fr_simplify(p, lv):
     r = p.rng
-    base = simple_fraction(r, 12)
+    if lv == 5:
+        d = r.choice([4, 6, 8, 10, 12])
+        n = d * r.randint(2, 6) + r.randint(1, d - 1)
+        if math.gcd(n, d) == 1:
+            return None
+        return fraction(f"Write {fs(n, d)} as a mixed number in its simplest form.", f"{n}/{d}", 2)
+    base = proper(r, {2: [2, 3, 4, 5], 3: [3, 4, 5, 6, 7, 8, 9, 10], 4: [5, 6, 7, 8, 9, 11, 12]}[lv])
     if base is None:
         return None
-    a, b = base
-    m = r.randint(2, 6)
-    return fraction(f"Write {a * m}/{b * m} in its simplest form.", f"{a * m}/{b * m}",
-                    1 if m < 4 else 2)
+    m = r.randint(2, {2: 3, 3: 6, 4: 12}[lv])
+    a, b = base.numerator * m, base.denominator * m
+    return fraction(f"Write {fs(a, b)} in its simplest form.", f"{a}/{b}", 1 if lv < 4 else 2)
 
 
-def fr_from_decimal(p, room):
+def fr_improper_to_mixed(p, lv):
     r = p.rng
-    value = r.choice([Fraction(n, 10) for n in range(1, 10)] +
-                     [Fraction(1, 4), Fraction(3, 4), Fraction(1, 20), Fraction(3, 20),
-                      Fraction(7, 20), Fraction(1, 25), Fraction(6, 25), Fraction(9, 50)])
+    base = proper(r, [2, 3, 4, 5, 6, 8] if lv == 3 else [5, 7, 8, 9, 10, 12])
+    if base is None:
+        return None
+    whole = r.randint(1, 3) if lv == 3 else r.randint(3, 9)
+    n, d = whole * base.denominator + base.numerator, base.denominator
+    return fraction(f"Write {fs(n, d)} as a mixed number.", f"{n}/{d}", 1 if lv == 3 else 2)
+
+
+def fr_mixed_to_improper(p, lv):
+    r = p.rng
+    base = proper(r, [2, 3, 4, 5, 6, 8] if lv == 3 else [5, 7, 8, 9, 10, 12])
+    if base is None:
+        return None
+    whole = r.randint(1, 3) if lv == 3 else r.randint(3, 9)
+    value = whole + base
+    return fraction_as(f"Write {fs(value)} as an improper fraction.",
+                       f"{whole} + {base.numerator}/{base.denominator}",
+                       f"{value.numerator}/{value.denominator}", 1 if lv == 3 else 2)
+
+
+def fr_compare(p, lv):
+    r = p.rng
+    if lv == 2:
+        d = r.randint(5, 12)
+        a, b = r.sample(range(1, d), 2)
+        if math.gcd(a, d) != 1 or math.gcd(b, d) != 1:
+            n = r.randint(1, 4)
+            d1, d2 = r.sample(range(n + 1, 12), 2)
+            x, y = Fraction(n, d1), Fraction(n, d2)
+            if x.numerator != n or y.numerator != n:
+                return None
+        else:
+            x, y = Fraction(a, d), Fraction(b, d)
+    elif lv == 3:
+        d = r.choice([3, 4, 5, 6])
+        x, y = proper(r, [d]), proper(r, [d * r.choice([2, 3])])
+        if x is not None and y is not None and abs(x - y) > Fraction(1, 4):
+            return None
+    elif lv == 4:
+        x, y = proper(r, [3, 4, 5, 7]), proper(r, [6, 8, 9, 10, 11, 12])
+        if x is not None and y is not None and abs(x - y) > Fraction(1, 8):
+            return None
+    else:
+        values = [proper(r, [d]) for d in r.sample([5, 6, 7, 8, 9, 11, 12], 3)]
+        if None in values or len(set(values)) < 3:
+            return None
+        which = r.choice(["smallest", "largest"])
+        value = min(values) if which == "smallest" else max(values)
+        return fraction_read(f"Which is the {which}: {listed([fs(v) for v in values], 'or')}?",
+                             value, 2)
+    if x is None or y is None or x == y:
+        return None
+    which = r.choice(["larger", "smaller"])
+    value = max(x, y) if which == "larger" else min(x, y)
+    return fraction_read(f"Which is {which}, {fs(x)} or {fs(y)}?", value, 1 if lv < 4 else 2)
+
+
+def fr_add(p, lv):
+    r = p.rng
+    if lv == 1:
+        d = r.choice([3, 4, 5, 6, 7, 8, 10])
+        a, b = r.randint(1, d - 2), r.randint(1, d - 2)
+        if a + b >= d or math.gcd(a + b, d) != 1:
+            return None
+        return fraction(f"{fs(a, d)} + {fs(b, d)} =", f"{a}/{d} + {b}/{d}", 1)
+    if lv == 2:
+        d = r.choice([4, 6, 8, 9, 10, 12])
+        a, b = r.randint(1, d - 1), r.randint(1, d - 1)
+        if r.random() < 0.5:
+            if a + b >= d:
+                return None
+            return fraction(f"{fs(a, d)} + {fs(b, d)} =", f"{a}/{d} + {b}/{d}", 2)
+        a, b = max(a, b), min(a, b)
+        if a == b:
+            return None
+        return fraction(f"{fs(a, d)} - {fs(b, d)} =", f"{a}/{d} - {b}/{d}", 2)
+    if lv == 3:
+        d1 = r.choice([2, 3, 4, 5])
+        d2 = d1 * r.choice([2, 3])
+        x, y = proper(r, [d1]), proper(r, [d2])
+    elif lv == 4:
+        d1, d2 = r.sample([3, 4, 5, 6, 7, 8, 9, 10], 2)
+        if d1 % d2 == 0 or d2 % d1 == 0:
+            return None
+        x, y = proper(r, [d1]), proper(r, [d2])
+        if x is not None and r.random() < 0.4:
+            x += r.randint(1, 3)
+    else:
+        d1, d2 = r.sample([3, 4, 5, 6, 8, 9, 10, 12], 2)
+        x, y = proper(r, [d1]), proper(r, [d2])
+        if x is None or y is None:
+            return None
+        x += r.randint(2, 5)
+        y += r.randint(1, 2)
+    if x is None or y is None or x == y:
+        return None
+    marks = 2 if lv < 5 else 3
+
+    def term(v):
+        whole, part = divmod(v.numerator, v.denominator)
+        return (f"{whole} + " if whole else "") + f"{part}/{v.denominator}"
+
+    if r.random() < 0.5:
+        return fraction(f"{fs(x)} + {fs(y)} =", f"{term(x)} + {term(y)}", marks)
+    x, y = max(x, y), min(x, y)
+    if x - y == int(x - y):
+        return None
+    return fraction(f"{fs(x)} - {fs(y)} =", f"{term(x)} - ({term(y)})", marks)
+
+
+def fr_multiply(p, lv):
+    r = p.rng
+    x = proper(r, [3, 4, 5, 6, 8, 9, 10])
+    if x is None:
+        return None
+    if lv == 4:
+        n = r.randint(2, 9)
+        if (x * n).denominator == 1:
+            return None
+        return fraction(f"{fs(x)} × {n} =", f"{x.numerator}/{x.denominator} * {n}", 2)
+    if r.random() < 0.5:
+        y = proper(r, [2, 3, 4, 5, 6, 7, 8])
+        if y is None:
+            return None
+        return fraction(f"{fs(x)} × {fs(y)} =",
+                        f"{x.numerator}/{x.denominator} * {y.numerator}/{y.denominator}", 2)
+    n = r.randint(2, 6)
+    return fraction(f"{fs(x)} ÷ {n} =", f"{x.numerator}/{x.denominator} / {n}", 2)
+
+
+def fr_from_decimal(p, lv):
+    r = p.rng
+    pool = {3: [Fraction(n, 10) for n in (1, 3, 7, 9, 2, 4, 6, 8)] + [Fraction(1, 4), Fraction(3, 4)],
+            4: [Fraction(n, 20) for n in (1, 3, 7, 9, 11)] + [Fraction(n, 25) for n in (2, 3, 6)]
+            + [Fraction(1, 8), Fraction(3, 8)],
+            5: [w + f for w in (1, 2, 3) for f in (Fraction(3, 8), Fraction(5, 8), Fraction(1, 25),
+                                                   Fraction(7, 20), Fraction(3, 40))]}[lv]
+    value = r.choice(pool)
+    if value > 1:
+        return fraction(f"Write {dec(value)} as a mixed number in its simplest form.", dec(value), 2)
     return fraction(f"Write {dec(value)} as a fraction in its simplest form.", dec(value),
-                    1 if value.denominator <= 10 else 2)
+                    1 if lv == 3 else 2)
 
 
-def fr_compare(p, room):
+def fr_of_amount(p, lv):
     r = p.rng
-    one, two = simple_fraction(r), simple_fraction(r)
-    if one is None or two is None or one[1] == two[1]:
+    if lv == 1:
+        d = r.choice([2, 3, 4, 5, 10])
+        n = d * r.randint(2, 10)
+        return num(f"What is {fs(1, d)} of {n}?", f"1/{d} * {n}", 1)
+    if lv == 2:
+        x = proper(r, [3, 4, 5, 6, 8, 10])
+        if x is None or x.numerator == 1:
+            return None
+        n = x.denominator * r.randint(2, 12)
+        return num(f"What is {fs(x)} of {n}?", f"{x.numerator}/{x.denominator} * {n}", 2)
+    if lv == 3:
+        x = proper(r, [3, 4, 5, 6, 8, 10])
+        if x is None:
+            return None
+        a, b = x.numerator, x.denominator
+        kind = r.randrange(4)
+        if kind == 0:
+            metres = r.randint(1, 5)
+            if (metres * 100 * a) % b:
+                return None
+            return num(f"What is {fs(x)} of {metres} m in centimetres?", f"{a}/{b} * {metres} * 100",
+                       2, "cm")
+        if kind == 1:
+            if 60 % b:
+                return None
+            return num(f"What is {fs(x)} of an hour in minutes?", f"{a}/{b} * 60", 2, "minutes")
+        if kind == 2:
+            if 1000 % b:
+                return None
+            return num(f"What is {fs(x)} of 1 kg in grams?", f"{a}/{b} * 1000", 2, "g")
+        total = b * r.randint(2, 15)
+        return num(f"What is {fs(x)} of £{total}?", f"{a}/{b} * {total}", 2, "£")
+    if lv == 4:
+        x = proper(r, [7, 8, 9, 11, 12, 15, 20])
+        if x is None:
+            return None
+        n = x.denominator * r.randint(8, 40)
+        return num(f"What is {fs(x)} of {g(n)}?", f"{x.numerator}/{x.denominator} * {n}", 2)
+    x = proper(r, [3, 4, 5, 6, 7, 8, 9])
+    if x is None or x.numerator == 1:
         return None
-    x, y = Fraction(*one), Fraction(*two)
-    if x == y:
+    whole = x.denominator * r.randint(3, 15)
+    part = x * whole
+    if r.random() < 0.6:
+        return num(f"{fs(x)} of a number is {part}. What is the number?",
+                   f"{part} / {x.numerator} * {x.denominator}", 2)
+    y = proper(r, [2, 3, 4, 5])
+    if y is None or (x * y * whole).denominator != 1 or (y * whole).denominator != 1:
         return None
-    return fraction_read(f"Which is larger, {one[0]}/{one[1]} or {two[0]}/{two[1]}?",
-                         max(x, y), 2)
+    return num(f"What is {fs(x)} of {fs(y)} of {whole}?",
+               f"{x.numerator}/{x.denominator} * {y.numerator}/{y.denominator} * {whole}", 2)
 
 
-def fr_improper_to_mixed(p, room):
+def fr_percent(p, lv):
     r = p.rng
-    base = simple_fraction(r)
-    if base is None:
-        return None
-    a, b = base
-    whole = r.randint(1, 5)
-    return fraction(f"Write {whole * b + a}/{b} as a mixed number.", f"{whole * b + a}/{b}",
-                    1 if whole == 1 else 2)
-
-
-def fr_mixed_to_improper(p, room):
-    r = p.rng
-    base = simple_fraction(r)
-    if base is None:
-        return None
-    a, b = base
-    whole = r.randint(1, 5)
-    return improper(f"Write {whole} {a}/{b} as an improper fraction.", f"{whole} + {a}/{b}",
-                    1 if whole == 1 else 2)
-
-
-def fr_of_amount(p, room):
-    r = p.rng
-    base = simple_fraction(r)
-    if base is None:
-        return None
-    a, b = base
-    n = b * r.randint(2, 12)
-    return num(f"What is {a}/{b} of {n}?", f"{a}/{b} * {n}", 1 if a == 1 else 2)
-
-
-def fr_of_amount_story(p, room):
-    r = p.rng
-    base = simple_fraction(r)
-    if base is None:
-        return None
-    a, b = base
-    kind = r.randrange(5)
+    kind = r.randrange(3)
+    if lv == 4:
+        if kind == 0:
+            pc = r.choice([10, 20, 25, 50, 75])
+            n = r.randint(2, 30) * (100 // math.gcd(pc, 100))
+            return num(f"What is {pc}% of {n}?", f"{pc} / 100 * {n}", 2)
+        if kind == 1:
+            x = proper(r, [2, 4, 5, 10, 20, 25])
+            if x is None:
+                return None
+            return num(f"Write {fs(x)} as a percentage.", f"{x.numerator} / {x.denominator} * 100",
+                       1, "%")
+        value = Fraction(r.randint(1, 99), 100)
+        return num(f"Write {dec(value)} as a percentage.", f"{dec(value)} * 100", 1, "%")
     if kind == 0:
-        n = b * r.randint(3, 8)
-        if n > 36:
-            return None
-        return num(f"There are {n} pupils in a class. {a}/{b} of them walk to school. "
-                   f"How many pupils walk to school?", f"{a}/{b} * {n}", 2)
+        pc = r.choice([15, 35, 45, 65, 30, 70, 5])
+        n = r.randint(2, 30) * 20
+        return num(f"What is {pc}% of {n}?", f"{pc} / 100 * {n}", 2)
     if kind == 1:
-        n = b * r.randint(3, 10)
-        name = r.choice(NAMES)
-        return num(f"A bag holds {n} sweets. {name} eats {a}/{b} of them. "
-                   f"How many sweets are left?", f"{n} - {a}/{b} * {n}", 3)
+        whole = r.choice([20, 25, 40, 50, 80])
+        part = r.randint(1, whole - 1)
+        if (Fraction(part, whole) * 100).denominator != 1:
+            return None
+        return num(f"What percentage of {whole} is {part}?", f"{part} / {whole} * 100", 2, "%")
+    cost = r.randint(4, 30) * 4
+    pc = r.choice([10, 20, 25, 50])
+    thing = r.choice(["coat", "bike", "game", "tent", "lamp"])
+    return num(f"A {thing} costs £{cost}. In a sale its price is cut by {pc}%. What is the sale "
+               f"price?", f"{cost} - {pc} / 100 * {cost}", 3, "£")
+
+
+def fr_story(p, lv):
+    r = p.rng
+    name = r.choice(NAMES)
+    if lv == 1:
+        d = r.choice([2, 3, 4, 5, 10])
+        n = d * r.randint(2, 8)
+        kind = r.randrange(6)
+        if kind == 0:
+            return num(f"{name} has {n} stickers and gives {fs(1, d)} of them to a friend. How "
+                       f"many stickers does {HE[name]} give away?", f"1/{d} * {n}", 1)
+        if kind == 1:
+            return num(f"There are {n} children in a class. {fs(1, d)} of them have a dog. How "
+                       f"many children have a dog?", f"1/{d} * {n}", 1)
+        if kind == 2:
+            return num(f"A bowl holds {n} apples. {fs(1, d)} of them are red. How many apples are "
+                       f"red?", f"1/{d} * {n}", 1)
+        if kind == 3:
+            return num(f"A ribbon is {n} cm long. {name} cuts off {fs(1, d)} of it. How long is the "
+                       f"piece {HE[name]} cuts off?", f"1/{d} * {n}", 1, "cm")
+        if kind == 4:
+            return num(f"A farmer has {n} cows. {fs(1, d)} of them are brown. How many brown cows "
+                       f"does the farmer have?", f"1/{d} * {n}", 1)
+        return num(f"There are {n} sweets in a jar. {name} takes {fs(1, d)} of them. How many sweets "
+                   f"does {HE[name]} take?", f"1/{d} * {n}", 1)
+    his = "his" if HE[name] == "he" else "her"
+    if lv in (2, 3):
+        x = proper(r, [3, 4, 5, 6, 8, 10])
+        if x is None or x.numerator == 1:
+            return None
+        a, b = x.numerator, x.denominator
+        n = b * r.randint(2, 8)
+        f = f"{a}/{b} * {n}"
+        stories = {2: [
+            (f"There are {n} pupils in a class. {fs(x)} of them walk to school. How many pupils walk "
+             f"to school?", f, None),
+            (f"A box holds {n} eggs. {fs(x)} of them are brown. How many brown eggs are there?", f, None),
+            (f"A ribbon is {n} cm long. {name} uses {fs(x)} of it. How much ribbon does {HE[name]} "
+             f"use?", f, "cm"),
+            (f"{name} has £{n}. {HE[name].capitalize()} spends {fs(x)} of it on a game. How much does "
+             f"the game cost?", f, "£"),
+            (f"A garden has {n} plants. {fs(x)} of them have flowers. How many plants have flowers?",
+             f, None)],
+            3: [
+            (f"A bag holds {n} sweets. {name} eats {fs(x)} of them. How many sweets are left?",
+             f"{n} - {f}", None),
+            (f"{name} has £{n} and spends {fs(x)} of it. How much money does {HE[name]} have left?",
+             f"{n} - {f}", "£"),
+            (f"A film lasts {n} minutes. {name} has watched {fs(x)} of it. How long is left?",
+             f"{n} - {f}", "minutes"),
+            (f"There are {n} pupils in a class and {fs(x)} of them are girls. How many boys are "
+             f"there?", f"{n} - {f}", None),
+            (f"A tank holds {n} litres of water when it is full. It is {fs(x)} full. How much more "
+             f"water will fill it?", f"{n} - {f}", "litres")]}[lv]
+        question, expr, unit = r.choice(stories)
+        return num(question, expr, 2, unit)
+    if lv == 4:
+        first, second = r.choice([((1, 4), (3, 8)), ((1, 2), (1, 4)), ((3, 8), (1, 4)),
+                                  ((1, 5), (1, 2)), ((3, 10), (2, 5)), ((1, 3), (1, 4)),
+                                  ((1, 6), (1, 3)), ((2, 9), (1, 3)), ((1, 8), (1, 2))])
+        n = lcm(first[1], second[1]) * r.randint(2, 12)
+        x, y = fs(*first), fs(*second)
+        expr = f"{n} - {first[0]}/{first[1]} * {n} - {second[0]}/{second[1]} * {n}"
+        stories = [
+            (f"A book has {n} pages. {name} reads {x} of the book on Monday and {y} of it on Tuesday. "
+             f"How many pages are left to read?", None),
+            (f"A farmer has {n} sheep. {x} of them are black and {y} are brown. The rest are white. "
+             f"How many sheep are white?", None),
+            (f"In a school of {n} pupils, {x} walk to school and {y} come by car. The rest come by "
+             f"bus. How many pupils come by bus?", None),
+            (f"{name} has £{n}. {HE[name].capitalize()} spends {x} of it on a coat and {y} of it on "
+             f"shoes. How much money is left?", "£"),
+            (f"A path is {n} m long. {x} of it is paved on Monday and {y} of it on Tuesday. How much "
+             f"of the path is still to pave?", "m")]
+        question, unit = r.choice(stories)
+        return num(question, expr, 3, unit)
+    first, then = r.choice([((1, 4), (1, 3)), ((1, 3), (1, 4)), ((2, 5), (1, 2)), ((1, 2), (1, 3)),
+                            ((3, 8), (2, 5)), ((1, 5), (1, 4)), ((1, 6), (2, 5)), ((2, 7), (3, 5))])
+    total = first[1] * then[1] * r.randint(2, 8)
+    spent = Fraction(*first) * total
+    rest = total - spent
+    left = rest - Fraction(*then) * rest
+    x, y = fs(*first), fs(*then)
+    kind = r.randrange(4)
+    if kind == 0:
+        return num(f"{name} had £{total}. {HE[name].capitalize()} spent {x} of it on a book and then "
+                   f"{y} of what was left on lunch. How much money was left?",
+                   f"{total} - {first[0]}/{first[1]} * {total} - {then[0]}/{then[1]} * "
+                   f"({total} - {first[0]}/{first[1]} * {total})", 3, "£")
+    if kind == 1:
+        return num(f"{name} spent {x} of {his} money on a book and then {y} of what was left on "
+                   f"lunch. {HE[name].capitalize()} had £{left} left. How much money did {HE[name]} "
+                   f"have at the start?",
+                   f"{left} / (1 - {then[0]}/{then[1]}) / (1 - {first[0]}/{first[1]})", 3, "£")
     if kind == 2:
-        metres = r.randint(1, 5)
-        if (metres * 100 * a) % b:
-            return None
-        return num(f"What is {a}/{b} of {metres} m? Give your answer in centimetres.",
-                   f"{a}/{b} * {metres} * 100", 2)
-    if kind == 3:
-        if 60 % b:
-            return None
-        return num(f"What is {a}/{b} of an hour? Give your answer in minutes.",
-                   f"{a}/{b} * 60", 2)
-    pounds = b * r.randint(2, 15)
-    return num(f"What is {a}/{b} of £{pounds}? Give your answer in pounds.",
-               f"{a}/{b} * {pounds}", 2)
-
-
-def fr_add_like(p, room):
-    r = p.rng
-    d = r.randint(3, 12)
-    a, b = r.randint(1, d - 1), r.randint(1, d - 1)
-    if (a + b) % d == 0:
+        return num(f"A jar holds {total} sweets. {x} of them are eaten on Monday and {y} of the rest "
+                   f"on Tuesday. How many sweets are left?",
+                   f"{total} - {first[0]}/{first[1]} * {total} - {then[0]}/{then[1]} * "
+                   f"({total} - {first[0]}/{first[1]} * {total})", 3)
+    girls = r.choice([(3, 5), (4, 7), (5, 9), (3, 4), (5, 8)])
+    more = r.randint(2, 8)
+    pupils = more * girls[1] // (2 * girls[0] - girls[1])
+    if more * girls[1] % (2 * girls[0] - girls[1]) or pupils % girls[1]:
         return None
-    marks = 1 if math.gcd(a + b, d) == 1 and a + b < d else 2
-    return fraction(f"{a}/{d} + {b}/{d} =", f"{a}/{d} + {b}/{d}", marks)
-
-
-def fr_sub_like(p, room):
-    r = p.rng
-    d = r.randint(3, 12)
-    a, b = sorted(r.sample(range(1, d + 1 + d // 2), 2), reverse=True)
-    if (a - b) % d == 0 or a == d or b >= d:
-        return None
-    shown_a = frac(Fraction(a, d)) if a > d else f"{a}/{d}"
-    if a > d and Fraction(a, d).denominator != d:
-        return None
-    marks = 1 if math.gcd(a - b, d) == 1 and a <= d else 2
-    if a > d:
-        whole, rest = divmod(a, d)
-        return fraction(f"{shown_a} - {b}/{d} =", f"{whole} + {rest}/{d} - {b}/{d}", 3)
-    return fraction(f"{a}/{d} - {b}/{d} =", f"{a}/{d} - {b}/{d}", marks)
-
-
-def fr_one_minus(p, room):
-    r = p.rng
-    base = simple_fraction(r, 12)
-    if base is None:
-        return None
-    a, b = base
-    return fraction(f"1 - {a}/{b} =", f"1 - {a}/{b}", 1)
+    return num(f"{fs(*girls)} of the pupils in a club are girls. There are {more} more girls than "
+               f"boys. How many pupils are in the club?",
+               f"{more} / ({girls[0]}/{girls[1]} - (1 - {girls[0]}/{girls[1]}))", 3)
 
 
 # ---------------------------------------------------------------- measurement
 
-LENGTHS = [("m", "centimetres", 100), ("cm", "metres", Fraction(1, 100)),
-           ("km", "metres", 1000), ("m", "kilometres", Fraction(1, 1000)),
-           ("cm", "millimetres", 10), ("mm", "centimetres", Fraction(1, 10))]
-MASSES = [("kg", "grams", 1000), ("g", "kilograms", Fraction(1, 1000))]
-CAPACITIES = [("litres", "millilitres", 1000), ("ml", "litres", Fraction(1, 1000))]
+# (unit, its name, smaller unit, its name, how many smaller in one)
+UNITS = {"length": [("m", "metres", "cm", "centimetres", 100), ("cm", "centimetres", "mm", "millimetres", 10),
+                    ("km", "kilometres", "m", "metres", 1000)],
+         "mass": [("kg", "kilograms", "g", "grams", 1000)],
+         "capacity": [("l", "litres", "ml", "millilitres", 1000)]}
 
 
-def convert(r, table):
-    unit, target, factor = r.choice(table)
-    if factor > 1:
-        value = r.choice([Fraction(r.randint(2, 20)), Fraction(r.randint(1, 99), 10),
-                          Fraction(r.randint(1, 99), 100)])
-        if (value * factor).denominator != 1 or value == 1:
-            return None
-    else:
-        value = Fraction(r.randint(50, 9999) if factor == Fraction(1, 1000) else r.randint(5, 999))
-        if (value * factor * 100).denominator != 1:
-            return None
-    expr = f"{dec(value)} * {dec(factor)}" if factor > 1 else f"{dec(value)} / {dec(1 / factor)}"
-    marks = 1 if value.denominator == 1 and factor > 1 else 2
-    return num(f"Write {dec(value)} {unit} in {target}.", expr, marks)
+def quantity(value, unit):
+    """3 kg, 2.5 l written out; litres spelt as a word, as pupils read them."""
+    return f"{g(value)} {'litres' if unit == 'l' and value != 1 else 'litre' if unit == 'l' else unit}"
 
 
-def ms_length(p, room):
-    return convert(p.rng, LENGTHS)
-
-
-def ms_mass(p, room):
-    return convert(p.rng, MASSES)
-
-
-def ms_capacity(p, room):
-    return convert(p.rng, CAPACITIES)
-
-
-def ms_length_story(p, room):
+def convert(p, lv, family):
     r = p.rng
+    rows = UNITS[family]
+    if lv >= 4 and family == "length":
+        # Centimetres and millimetres are level 1 to 3 work.
+        rows = [row for row in rows if row[2] != "mm"]
+    big, big_name, small, small_name, factor = r.choice(rows)
+    down = r.random() < (0.8 if lv == 1 else 0.5)
+    small_shown = "ml" if small == "ml" else small
+    big_shown = "litres" if big == "l" else big
+    if lv == 1:
+        if not down:
+            value = Fraction(r.randint(2, 9) * factor)
+            return num(f"Write {quantity(value, small)} in {big_name}.", f"{value} / {factor}", 1,
+                       big_shown)
+        value = Fraction(r.randint(2, 9 if factor > 10 else 20))
+        return num(f"Write {quantity(value, big)} in {small_name}.", f"{value} * {factor}", 1,
+                   small_shown)
+    if lv == 2:
+        if down:
+            value = Fraction(r.randint(3, 19), 2)
+            if value.denominator == 1:
+                return None
+            return num(f"Write {quantity(value, big)} in {small_name}.", f"{dec(value)} * {factor}",
+                       1, small_shown)
+        value = Fraction(r.randint(2, 20) * factor)
+        return num(f"Write {quantity(value, small)} in {big_name}.", f"{value} / {factor}", 1,
+                   big_shown)
+    if lv == 3:
+        if down:
+            value = random_decimal(r, 1, 9, 1 if factor == 10 else 2)
+            return num(f"Write {quantity(value, big)} in {small_name}.", f"{dec(value)} * {factor}",
+                       2, small_shown)
+        value = Fraction(r.randint(11, 99) * (factor // 10 if factor > 10 else 1))
+        if (value / factor).denominator == 1:
+            return None
+        return num(f"Write {quantity(value, small)} in {big_name}, as a decimal.",
+                   f"{value} / {factor}", 2, big_shown)
+    if lv == 4:
+        if down:
+            whole = r.randint(1, 9)
+            part = r.randint(5, factor - 1) if factor > 10 else r.randint(1, 9)
+            if factor == 1000 and r.random() < 0.4:
+                part = r.randint(5, 95)
+            return num(f"Write {quantity(whole, big)} {g(part)} {small} in {small_name}.",
+                       f"{whole} * {factor} + {part}", 2, small_shown)
+        value = Fraction(r.randint(1, 999) if factor == 1000 else r.randint(1, 99))
+        if (value / factor).denominator == 1 or value % 10 == 0:
+            return None
+        return num(f"Write {quantity(value, small)} in {big_name}, as a decimal.",
+                   f"{value} / {factor}", 2, big_shown)
     kind = r.randrange(3)
-    if kind == 0:
-        metres = r.randint(1, 6)
-        piece = r.choice([10, 20, 25, 50])
-        return num(f"A ribbon {metres} m long is cut into pieces {piece} cm long. "
-                   f"How many pieces are there?", f"{metres} * 100 / {piece}", 2)
-    if kind == 1:
-        km = Fraction(r.randint(11, 39), 10)
-        return num(f"{r.choice(NAMES)} walks {dec(km)} km to the park and back again the same way. "
-                   f"How many metres is that altogether?", f"{dec(km)} * 1000 * 2", 3)
-    length = r.randint(3, 9)
-    used = r.randint(25, 95)
-    return num(f"A plank is {length} m long. A piece {used} cm long is cut off. "
-               f"How many centimetres long is the rest of the plank?", f"{length} * 100 - {used}", 2)
+    if kind == 0 and family == "length":
+        value = Fraction(r.randint(11, 999))
+        if value % 10 == 0:
+            return None
+        return num(f"Write {g(value)} mm in metres, as a decimal.", f"{value} / 1000", 2, "m")
+    if kind == 1 and family == "length":
+        value = Fraction(r.randint(12, 99) * 1000 + r.choice([0, 500]))
+        return num(f"Write {g(value)} cm in kilometres, as a decimal.", f"{value} / 100000", 2, "km")
+    if factor != 1000:
+        big, big_name, small, small_name, factor = UNITS["length"][2]
+    value = random_decimal(r, 0, 9, 3)
+    return num(f"Write {quantity(value, big)} in {small_name}.", f"{dec(value)} * {factor}", 2,
+               small)
 
 
-def ms_mass_story(p, room):
+def ms_length(p, lv):
+    return convert(p, lv, "length")
+
+
+def ms_mass(p, lv):
+    return convert(p, lv, "mass")
+
+
+def ms_capacity(p, lv):
+    return convert(p, lv, "capacity")
+
+
+def ms_miles(p, lv):
     r = p.rng
+    k = r.randint(2, 15)
     if r.random() < 0.5:
+        return num(f"5 miles is about 8 km. About how far is {5 * k} miles in kilometres?",
+                   f"{5 * k} / 5 * 8", 2, "km")
+    return num(f"5 miles is about 8 km. About how far is {8 * k} km in miles?", f"{8 * k} / 8 * 5",
+               2, "miles")
+
+
+def ms_length_story(p, lv):
+    r = p.rng
+    name = r.choice(NAMES)
+    kind = r.randrange(3)
+    if lv == 1:
+        whole = r.randint(30, 99)
+        cut = r.randint(11, whole - 10)
+        return num(f"A ribbon is {whole} cm long. {name} cuts off {cut} cm. How long is the ribbon "
+                   f"now?", f"{whole} - {cut}", 1, "cm")
+    if lv == 2:
+        if kind == 0:
+            metres, piece = r.randint(1, 4), r.choice([10, 20, 25, 50])
+            return num(f"A ribbon {metres} m long is cut into pieces {piece} cm long. How many "
+                       f"pieces are there?", f"{metres} * 100 / {piece}", 2)
+        a, b = r.randint(105, 150), r.randint(3, 12)
+        return num(f"{name} is {a} cm tall. {HE[name].capitalize()} grows {b} cm. How tall is "
+                   f"{HE[name]} now?", f"{a} + {b}", 1, "cm")
+    if lv == 3:
+        if kind == 0:
+            km = random_decimal(r, 1, 3, 1)
+            return num(f"{name} walks {dec(km)} km to the park and back again the same way. How "
+                       f"far is that altogether in metres?", f"{dec(km)} * 1000 * 2", 2, "m")
+        length, used = r.randint(3, 9), r.randint(25, 95)
+        return num(f"A plank is {length} m long. A piece {used} cm long is cut off. How long is "
+                   f"the rest of the plank in centimetres?", f"{length} * 100 - {used}", 2, "cm")
+    if lv == 4:
+        laps, track = r.randint(3, 12), r.choice([250, 400, 300])
+        if kind == 0:
+            return num(f"A running track is {track} m long. {name} runs {laps} laps. How far does "
+                       f"{HE[name]} run, in kilometres? Give your answer as a decimal.",
+                       f"{laps} * {track} / 1000", 2, "km")
+        rope = random_decimal(r, 3, 9, 1)
+        pieces = r.randint(3, 6)
+        piece = r.randint(35, 90)
+        if pieces * piece >= rope * 100:
+            return None
+        return num(f"A rope is {dec(rope)} m long. {pieces} pieces of {piece} cm are cut from it. "
+                   f"How much rope is left, in centimetres?", f"{dec(rope)} * 100 - {pieces} * {piece}",
+                   3, "cm")
+    scale = r.choice([2, 5, 10, 25])
+    cm = random_decimal(r, 2, 12, 1)
+    if kind == 0:
+        return num(f"On a map, 1 cm stands for {scale} km. Two towns are {dec(cm)} cm apart on the "
+                   f"map. How far apart are they really?", f"{dec(cm)} * {scale}", 2, "km")
+    posts, gap = r.randint(6, 20), random_decimal(r, 1, 4, 1)
+    return num(f"A fence has {posts} posts in a straight line, {dec(gap)} m apart. How long is the "
+               f"fence from the first post to the last?", f"({posts} - 1) * {dec(gap)}", 3, "m")
+
+
+def ms_mass_story(p, lv):
+    r = p.rng
+    if lv <= 2:
+        a, b = r.randint(2, 9) * 100, r.randint(1, 9) * 50
+        return num(f"A bag of apples weighs {a} g and a bag of pears weighs {b} g. How much do "
+                   f"they weigh together?", f"{a} + {b}", 1, "g")
+    if lv == 3:
         kg = Fraction(r.randint(2, 5) * 2 + 1, 2)
         used = r.randint(2, 9) * 50
-        return num(f"A bag of flour weighs {dec(kg)} kg. A cook uses {used} g. "
-                   f"How many grams of flour are left?", f"{dec(kg)} * 1000 - {used}", 2)
-    glass = r.choice([200, 250])
-    count = r.randint(4, 12)
-    litres = Fraction(glass * count, 1000)
-    if litres == 1:
+        return num(f"A bag of flour weighs {dec(kg)} kg. A cook uses {used} g. How much flour is "
+                   f"left, in grams?", f"{dec(kg)} * 1000 - {used}", 2, "g")
+    if lv == 4:
+        count, each = r.randint(4, 12), r.randint(120, 480)
+        return num(f"A box holds {count} tins. Each tin weighs {each} g and the empty box weighs "
+                   f"250 g. How much does the full box weigh, in kilograms? Give your answer as a "
+                   f"decimal.", f"({count} * {each} + 250) / 1000", 3, "kg")
+    total = random_decimal(r, 2, 6, 1)
+    parts = r.randint(3, 8)
+    if (total * 1000 / parts).denominator != 1:
         return None
-    return num(f"A jug holds {dec(litres)} litres of juice. How many {glass} ml glasses "
-               f"can be filled from it?", f"{dec(litres)} * 1000 / {glass}", 2)
+    return num(f"{dec(total)} kg of rice is shared equally into {parts} bags. How much rice is in "
+               f"each bag, in grams?", f"{dec(total)} * 1000 / {parts}", 2, "g")
+
+
+def ms_capacity_story(p, lv):
+    r = p.rng
+    if lv <= 2:
+        jug, glass = r.choice([1, 2]), r.choice([100, 200, 250, 500])
+        return num(f"A jug holds {jug} litre{'s' if jug > 1 else ''} of juice. How many {glass} ml "
+                   f"glasses can be filled from it?", f"{jug} * 1000 / {glass}", 2)
+    if lv == 3:
+        glass = r.choice([200, 250])
+        count = r.randint(5, 12)
+        litres = Fraction(glass * count, 1000)
+        if litres.denominator == 1:
+            return None
+        return num(f"A jug holds {dec(litres)} litres of juice. How many {glass} ml glasses can be "
+                   f"filled from it?", f"{dec(litres)} * 1000 / {glass}", 2)
+    if lv == 4:
+        litres = Fraction(r.randint(4, 10), 2)
+        glass, count = r.choice([150, 200, 250, 300]), r.randint(3, 6)
+        if glass * count >= litres * 1000:
+            return None
+        return num(f"A bottle holds {dec(litres)} litres of water. {count} glasses of {glass} ml are "
+                   f"poured from it. How much water is left in the bottle?",
+                   f"{dec(litres)} * 1000 - {count} * {glass}", 3, "ml")
+    dose, times, days = r.choice([5, 10, 15]), r.randint(2, 4), r.randint(5, 14)
+    bottle = r.choice([200, 250, 300])
+    if dose * times * days >= bottle:
+        return None
+    return num(f"A bottle holds {bottle} ml of medicine. A dose is {dose} ml, taken {times} times a "
+               f"day for {days} days. How much medicine is left at the end?",
+               f"{bottle} - {dose} * {times} * {days}", 3, "ml")
 
 
 UNIT_CHOICES = [
@@ -1387,227 +2916,420 @@ UNIT_CHOICES = [
     ("the water in a paddling pool", "millilitres", "litres", "litres"),
     ("the thickness of a coin", "millimetres", "metres", "millimetres"),
     ("the mass of a letter in an envelope", "grams", "kilograms", "grams"),
+    ("the height of a door", "metres", "kilometres", "metres"),
+    ("the juice in a small glass", "millilitres", "litres", "millilitres"),
 ]
 
 
-def ms_unit_choice(p, room):
+def ms_unit_choice(p, lv):
     what, first, second, answer = p.rng.choice(UNIT_CHOICES)
     return word(f"Which unit would you use to measure {what}: {first} or {second}?", answer, 1)
 
 
-def ms_time_convert(p, room):
+def ms_time_convert(p, lv):
     r = p.rng
+    kind = r.randrange(4)
+    if lv == 1:
+        if kind == 0:
+            h = r.randint(2, 5)
+            return num(f"How many minutes are there in {h} hours?", f"{h} * 60", 1, "minutes")
+        if kind == 1:
+            w = r.randint(2, 10)
+            return num(f"How many days are there in {w} weeks?", f"{w} * 7", 1, "days")
+        if kind == 2:
+            m = r.randint(2, 5)
+            return num(f"How many seconds are there in {m} minutes?", f"{m} * 60", 1, "seconds")
+        y = r.randint(2, 6)
+        return num(f"How many months are there in {y} years?", f"{y} * 12", 1, "months")
+    if lv == 2:
+        if kind == 0:
+            h = r.randint(1, 5)
+            return num(f"How many minutes are there in {h} and a half hours?", f"{h} * 60 + 30", 1,
+                       "minutes")
+        if kind == 1:
+            d = r.randint(2, 5)
+            return num(f"How many hours are there in {d} days?", f"{d} * 24", 2, "hours")
+        if kind == 2:
+            q = r.choice([1, 3])
+            return num(f"How many minutes are there in {'a quarter' if q == 1 else 'three quarters'} "
+                       f"of an hour?", f"{q} * 15", 1, "minutes")
+        m = r.randint(6, 10)
+        return num(f"How many seconds are there in {m} minutes?", f"{m} * 60", 1, "seconds")
+    if lv == 3:
+        if kind < 2:
+            h, m = r.randint(1, 4), r.randint(5, 55)
+            return num(f"How many minutes are there in {h} hour{'s' if h > 1 else ''} {m} minutes?",
+                       f"{h} * 60 + {m}", 2, "minutes")
+        m, s = r.randint(2, 9), r.randint(5, 55)
+        return num(f"How many seconds are there in {m} minutes {s} seconds?", f"{m} * 60 + {s}", 2,
+                   "seconds")
+    if lv == 4:
+        if kind == 0:
+            d = r.randint(2, 5)
+            return num(f"How many minutes are there in {d} days?", f"{d} * 24 * 60", 2, "minutes")
+        if kind == 1:
+            w = r.randint(2, 6)
+            return num(f"How many hours are there in {w} weeks?", f"{w} * 7 * 24", 2, "hours")
+        minutes = r.randint(70, 400)
+        if minutes % 60 == 0:
+            return None
+        return num(f"How many whole hours are there in {minutes} minutes?",
+                   f"({minutes} - {minutes % 60}) / 60", 2, "hours")
     kind = r.randrange(6)
     if kind == 0:
-        h = r.randint(2, 9)
-        return num(f"How many minutes are there in {h} hours?", f"{h} * 60", 1)
+        h = r.randint(2, 5)
+        return num(f"How many seconds are there in {h} hours?", f"{h} * 60 * 60", 2, "seconds")
     if kind == 1:
-        h = r.randint(1, 5)
-        return num(f"How many minutes are there in {h} and a half hours?", f"{h} * 60 + 30", 2)
+        month, days = r.choice([("January", 31), ("April", 30), ("June", 30), ("October", 31)])
+        return num(f"How many hours are there in the month of {month}?", f"{days} * 24", 2, "hours")
     if kind == 2:
-        m = r.randint(2, 9)
-        return num(f"How many seconds are there in {m} minutes?", f"{m} * 60", 1)
+        w = r.choice([1, 2, 3])
+        return num(f"How many minutes are there in {w} week{'s' if w > 1 else ''}?",
+                   f"{w} * 7 * 24 * 60", 2, "minutes")
     if kind == 3:
-        d = r.randint(2, 7)
-        return num(f"How many hours are there in {d} days?", f"{d} * 24", 2)
+        speed = r.choice([40, 48, 60, 64, 72, 80, 90])
+        h, m = r.randint(1, 3), r.choice([15, 30, 45])
+        return num(f"A car travels at {speed} km per hour. How far does it travel in {h} "
+                   f"hour{'s' if h > 1 else ''} {m} minutes?", f"{speed} * ({h} + {m} / 60)", 3, "km")
     if kind == 4:
-        w = r.randint(2, 12)
-        return num(f"How many days are there in {w} weeks?", f"{w} * 7", 1)
-    y = r.randint(2, 10)
-    return num(f"How many months are there in {y} years?", f"{y} * 12", 1)
+        speed = r.choice([40, 48, 60, 80])
+        minutes = r.choice([45, 75, 90, 105, 150])
+        return num(f"A train travels at {speed} km per hour. How long does it take to travel "
+                   f"{g(Fraction(speed * minutes, 60))} km? Give your answer in minutes.",
+                   f"{dec(Fraction(speed * minutes, 60))} / {speed} * 60", 3, "minutes")
+    gain, days = r.randint(2, 6), r.randint(10, 30)
+    return num(f"A clock gains {gain} minutes every day. How much time does it gain in {days} days?",
+               f"{gain} * {days}", 2, "minutes")
 
 
 def clock(minutes):
+    minutes %= 24 * 60
     return f"{minutes // 60:02d}:{minutes % 60:02d}"
 
 
-def ms_duration(p, room):
+EVENTS = [("A film", 80, 150), ("A football match", 90, 115), ("A swimming lesson", 30, 60),
+          ("A school play", 45, 100), ("A train journey", 20, 200), ("A concert", 60, 150),
+          ("A cooking class", 40, 120), ("A bus tour", 50, 170)]
+
+
+def ms_duration(p, lv):
     r = p.rng
-    event, shortest, longest = r.choice([("A film", 80, 150), ("A football match", 90, 115),
-                                         ("A swimming lesson", 30, 60),
-                                         ("A school play", 45, 100),
-                                         ("A train journey", 20, 200), ("A concert", 60, 150)])
-    start = r.randint(8 * 12, 18 * 12) * 5
-    end = start + r.randint(shortest // 5, longest // 5) * 5
-    h1, m1, h2, m2 = start // 60, start % 60, end // 60, end % 60
-    return num(f"{event} starts at {clock(start)} and ends at {clock(end)}. "
-               f"How many minutes does it last?", f"{h2} * 60 + {m2} - ({h1} * 60 + {m1})",
-               2 if m2 < m1 else 1)
-
-
-def rectangle_lead(p, room):
-    r = p.rng
-    letters = p.letters("rectangle", 1)
-    if letters is None:
-        return []
-    letter = letters[0]
-    unit, name = r.choice([("cm", "centimetres"), ("cm", "centimetres"), ("m", "metres")])
-    sizes = [(length, width) for length in range(5, 17)
-             for width in range(max(2, length // 4 + 1), length - 1)]
-    length, width = r.choice(sizes)
-    p.figure(rectangle_svg(letter, length, width, unit))
-    items = [num(f"What is the perimeter of rectangle {letter}? Give your answer in {name}.",
-                 f"2 * ({length} + {width})", 2),
-             num(f"What is the area of rectangle {letter}? Give your answer in square {name}.",
-                 f"{length} * {width}", 2)]
-    if room == 1:
-        return [r.choice(items)]
-    return items
-
-
-def ms_square(p, room):
-    r = p.rng
-    side = r.randint(3, 15)
-    kind = r.randrange(3)
-    if kind == 0:
-        return num(f"A square has sides {side} cm long. What is its area in square centimetres?",
-                   f"{side} * {side}", 1)
-    if kind == 1:
-        return num(f"A square has a perimeter of {4 * side} cm. "
-                   f"How long is each side, in centimetres?", f"{4 * side} / 4", 2)
-    return num(f"A square has sides {side} m long. What is its perimeter in metres?",
-               f"4 * {side}", 1)
-
-
-def ms_missing_side(p, room):
-    r = p.rng
-    a, b = r.randint(3, 12), r.randint(2, 9)
-    if a == b:
+    event, shortest, longest = r.choice(EVENTS)
+    if lv == 1:
+        start = r.randint(8, 15) * 60 + r.choice([0, 15, 30])
+        length = r.choice([15, 30, 45])
+        return num(f"{event} starts at {clock(start)} and ends at {clock(start + length)}. How long "
+                   f"does it last?", f"{length}", 1, "minutes")
+    if lv == 2:
+        start = r.randint(8 * 12, 17 * 12) * 5
+        length = r.randint(3, 11) * 5
+        if start % 60 + length < 60:
+            return None
+        return num(f"{event} starts at {clock(start)} and ends at {clock(start + length)}. How many "
+                   f"minutes does it last?", f"{(start + length) // 60} * 60 + "
+                   f"{(start + length) % 60} - ({start // 60} * 60 + {start % 60})", 2, "minutes")
+    if lv <= 4:
+        start = r.randint(8 * 12, 18 * 12) * 5 + (r.randint(1, 4) if lv == 4 else 0)
+        end = start + r.randint(shortest // 5, longest // 5) * 5 + (r.randint(1, 4) if lv == 4 else 0)
+        h1, m1, h2, m2 = start // 60, start % 60, end // 60, end % 60
+        return num(f"{event} starts at {clock(start)} and ends at {clock(end)}. How many minutes does "
+                   f"it last?", f"{h2} * 60 + {m2} - ({h1} * 60 + {m1})", 2, "minutes")
+    start = r.randint(21 * 60, 23 * 60 + 50)
+    end = start + r.randint(50, 300)
+    if end < 24 * 60:
         return None
-    if r.random() < 0.5:
-        return num(f"A rectangle has an area of {a * b} cm² and a length of {a} cm. "
-                   f"How wide is it, in centimetres?", f"{a * b} / {a}", 2)
-    return num(f"A rectangle has a perimeter of {2 * (a + b)} m and a length of {a} m. "
-               f"How wide is it, in metres?", f"({2 * (a + b)} - 2 * {a}) / 2", 3)
+    return num(f"A night train leaves at {clock(start)} and arrives at {clock(end)} the next "
+               f"morning. How many minutes does the journey take?",
+               f"24 * 60 - {start} + {end - 24 * 60}", 3, "minutes")
 
 
-def ms_volume(p, room):
-    r = p.rng
-    a, b, c = sorted([r.randint(2, 12), r.randint(2, 9), r.randint(2, 6)], reverse=True)
-    return num(f"A box is {a} cm long, {b} cm wide and {c} cm high. "
-               f"What is its volume in cubic centimetres?", f"{a} * {b} * {c}", 2)
-
-
-def ms_rectangle_words(p, room):
-    r = p.rng
-    a, b = r.randint(6, 25), r.randint(3, 15)
-    if a <= b:
-        return None
-    garden = r.choice(["garden", "playground", "field", "car park", "pond"])
-    if r.random() < 0.5:
-        return num(f"A rectangular {garden} is {a} m long and {b} m wide. "
-                   f"What is its perimeter in metres?", f"2 * ({a} + {b})", 2)
-    return num(f"A rectangular {garden} is {a} m long and {b} m wide. "
-               f"What is its area in square metres?", f"{a} * {b}", 2)
-
-
-# ---------------------------------------------------------------- geometry and data
-
-POLYGONS = {3: "triangle", 5: "pentagon", 6: "hexagon", 8: "octagon", 10: "decagon"}
-
-
-def polygon_lead(p, room):
+def rectangle_lead(p, lv, room):
+    if lv == 4:
+        return lshape_lead(p, room)
+    if lv == 5:
+        return area_shape_lead(p, room)
     r = p.rng
     letters = p.letters("shape", 1)
     if letters is None:
         return []
     letter = letters[0]
-    sides = r.choice([n for n in sorted(POLYGONS) if n not in p.drawn] or sorted(POLYGONS))
+    unit, name = r.choice([("cm", "centimetres"), ("m", "metres")] if lv > 1 else [("cm", "centimetres")])
+    top = {1: 9, 2: 15, 3: 25}[lv]
+    sizes = [(length, width) for length in range(4, top + 1)
+             for width in range(max(2, length // 4 + 1), length)]
+    length, width = r.choice(sizes)
+    p.figure(rectangle_svg(letter, length, width, unit))
+    items = [num(f"What is the perimeter of rectangle {letter}?", f"2 * ({length} + {width})",
+                 1 if lv == 1 else 2, unit),
+             num(f"What is the area of rectangle {letter}?", f"{length} * {width}",
+                 1 if lv == 1 else 2, f"{unit}²")]
+    return items[:room]
+
+
+def lshape_lead(p, room):
+    r = p.rng
+    letters = p.letters("shape", 1)
+    if letters is None:
+        return []
+    letter = letters[0]
+    unit = r.choice(["cm", "m"])
+    wide, high = r.randint(9, 16), r.randint(7, 12)
+    nw, nh = r.randint(3, wide - 4), r.randint(2, high - 3)
+    p.figure(lshape_svg(letter, wide, high, nw, nh, unit))
+    items = [num(f"Shape {letter} is made of rectangles. What is its area?",
+                 f"{wide} * {high} - {nw} * {nh}", 3, f"{unit}²"),
+             num(f"What is the perimeter of shape {letter}?", f"2 * ({wide} + {high})", 2, unit)]
+    return items[:room]
+
+
+def area_shape_lead(p, room):
+    r = p.rng
+    letters = p.letters("shape", 1)
+    if letters is None:
+        return []
+    letter = letters[0]
+    shape = r.choice(["triangle", "parallelogram"])
+    unit = r.choice(["cm", "m"])
+    base, height = r.randint(6, 16), r.randint(4, 10)
+    if shape == "triangle" and base * height % 2:
+        return None
+    slant = r.randint(2, base - 2) if shape == "triangle" else r.randint(2, 5)
+    p.figure(area_shape_svg(letter, shape, base, height, slant, unit))
+    if shape == "triangle":
+        return [num(f"What is the area of triangle {letter}?", f"{base} * {height} / 2", 3,
+                    f"{unit}²")]
+    return [num(f"What is the area of parallelogram {letter}?", f"{base} * {height}", 2, f"{unit}²")]
+
+
+def ms_square(p, lv):
+    r = p.rng
+    side = r.randint(3, 12) if lv == 2 else r.randint(11, 25)
+    kind = r.randrange(3)
+    if kind == 0:
+        return num(f"A square has sides {side} cm long. What is its area?", f"{side} * {side}",
+                   1 if lv == 2 else 2, "cm²")
+    if kind == 1:
+        return num(f"A square has a perimeter of {4 * side} cm. How long is each side?",
+                   f"{4 * side} / 4", 2, "cm")
+    return num(f"A square has sides {side} m long. What is its perimeter?", f"4 * {side}", 1, "m")
+
+
+def ms_missing_side(p, lv):
+    r = p.rng
+    a, b = (r.randint(3, 12), r.randint(2, 9)) if lv == 3 else (r.randint(11, 25), r.randint(6, 15))
+    if a == b:
+        return None
+    if r.random() < 0.5:
+        return num(f"A rectangle has an area of {a * b} cm² and a length of {a} cm. How wide is it?",
+                   f"{a * b} / {a}", 2, "cm")
+    return num(f"A rectangle has a perimeter of {2 * (a + b)} m and a length of {a} m. How wide is "
+               f"it?", f"({2 * (a + b)} - 2 * {a}) / 2", 2 if lv == 3 else 3, "m")
+
+
+def ms_volume(p, lv):
+    r = p.rng
+    a, b, c = sorted([r.randint(3, 12), r.randint(2, 9), r.randint(2, 6)], reverse=True)
+    if lv == 4:
+        return num(f"A box is {a} cm long, {b} cm wide and {c} cm high. What is its volume?",
+                   f"{a} * {b} * {c}", 2, "cm³")
+    if r.random() < 0.5:
+        return num(f"A box is {a} cm long and {b} cm wide. Its volume is {a * b * c} cm³. How high "
+                   f"is it?", f"{a * b * c} / ({a} * {b})", 3, "cm")
+    edge = r.choice([2, 3, 4, 5])
+    a, b, c = (edge * r.randint(2, 6) for _ in range(3))
+    return num(f"How many cubes with edges {edge} cm long fit exactly into a box {a} cm by {b} cm "
+               f"by {c} cm?", f"({a} / {edge}) * ({b} / {edge}) * ({c} / {edge})", 3)
+
+
+def ms_rectangle_words(p, lv):
+    r = p.rng
+    a, b = {1: (r.randint(4, 10), r.randint(2, 6)), 2: (r.randint(6, 15), r.randint(3, 9)),
+            3: (r.randint(10, 25), r.randint(5, 15)), 4: (r.randint(15, 60), r.randint(8, 30))}[lv]
+    if a <= b:
+        return None
+    place = r.choice(["garden", "playground", "field", "car park", "pond", "hall floor"])
+    if r.random() < 0.5:
+        return num(f"A rectangular {place} is {a} m long and {b} m wide. What is its perimeter?",
+                   f"2 * ({a} + {b})", 2, "m")
+    return num(f"A rectangular {place} is {a} m long and {b} m wide. What is its area?",
+               f"{a} * {b}", 2, "m²")
+
+
+def ms_cost_area(p, lv):
+    """Level 5: measures that lead to a cost or a count."""
+    r = p.rng
+    kind = r.randrange(3)
+    if kind == 0:
+        a, b = r.randint(3, 8), r.randint(2, 6)
+        cost = price(r, 8, 25, 50)
+        return num(f"A room is {a} m long and {b} m wide. Carpet costs {pounds(cost)} for each "
+                   f"square metre. How much does it cost to carpet the whole floor?",
+                   f"{a} * {b} * {dec(cost)}", 3, "£")
+    if kind == 1:
+        tile = r.choice([20, 25, 50])
+        a, b = tile * r.randint(4, 12), tile * r.randint(3, 10)
+        return num(f"A wall is {a} cm wide and {b} cm high. How many square tiles with sides "
+                   f"{tile} cm long are needed to cover it?", f"({a} / {tile}) * ({b} / {tile})", 3)
+    a, b = r.randint(12, 30), r.randint(8, 20)
+    each = price(r, 2, 9, 50)
+    if a == b:
+        return None
+    return num(f"A rectangular garden is {a} m long and {b} m wide. Fencing costs {pounds(each)} a "
+               f"metre. How much does it cost to fence all the way round the garden?",
+               f"2 * ({a} + {b}) * {dec(each)}", 3, "£")
+
+
+# ---------------------------------------------------------------- geometry and data
+
+POLYGONS = {3: "triangle", 4: "quadrilateral", 5: "pentagon", 6: "hexagon", 7: "heptagon",
+            8: "octagon", 9: "nonagon", 10: "decagon", 12: "dodecagon"}
+
+
+def polygon_lead(p, lv, room):
+    r = p.rng
+    letters = p.letters("shape", 1)
+    if letters is None:
+        return []
+    letter = letters[0]
+    pool = [3, 5, 6] if lv == 1 else [5, 6, 8, 10]
+    sides = r.choice([n for n in pool if n not in p.drawn] or pool)
     p.drawn.add(sides)
     p.figure(regular_polygon_svg(letter, sides))
+    name = "equilateral triangle" if sides == 3 else POLYGONS[sides]
     items = [word(f"What is the name of shape {letter}?", POLYGONS[sides], 1)]
-    if room > 1:
-        items.append(num_read(f"Shape {letter} is a regular polygon. "
-                              f"How many lines of symmetry does it have?", sides, 1))
+    if lv == 2 and room > 1:
+        items.append(num_read(f"Shape {letter} is a regular {name}. How many lines of symmetry "
+                              f"does it have?", sides, 1))
+    elif room > 1:
+        items.append(num_read(f"How many vertices does shape {letter} have?", sides, 1))
     return items
 
 
-def gd_polygon_name(p, room):
-    sides = p.rng.choice(sorted(POLYGONS))
-    if not p.new_subject(sides):
+def gd_polygon_name(p, lv):
+    sides = p.rng.choice([3, 4, 5, 6] if lv == 1 else [5, 7, 8, 9, 10])
+    if sides in p.drawn:
         return None
     return word(f"What is the name of a polygon with {sides} sides?", POLYGONS[sides], 1)
 
 
-def gd_polygon_count(p, room):
+def gd_polygon_count(p, lv):
     r = p.rng
-    sides = r.choice(sorted(POLYGONS))
-    if not p.new_subject(sides):
+    sides = r.choice([3, 4, 5, 6, 8])
+    if sides in p.drawn:
         return None
-    what = r.choice(["sides", "vertices", "angles"])
-    return num_read(f"How many {what} does {'an' if POLYGONS[sides][0] in 'aeiou' else 'a'} "
-                    f"{POLYGONS[sides]} have?", sides, 1)
+    what = r.choice(["sides", "vertices"])
+    shape = {4: "rectangle"}.get(sides, POLYGONS[sides])
+    return num_read(f"How many {what} does {a_an(shape)} have?", sides, 1)
 
 
-TRIANGLE_FACTS = [
-    ("What is the name of a triangle with all three sides the same length?", "equilateral"),
-    ("What is the name of a triangle with exactly two sides the same length?", "isosceles"),
-    ("What is the name of a triangle with no two sides the same length?", "scalene"),
-    ("What is the name of a four-sided shape with four equal sides and four right angles?",
-     "square"),
-    ("What is the name of a polygon with four sides?", "quadrilateral"),
-]
-SYMMETRY_FACTS = [
-    ("How many lines of symmetry does a square have?", 4),
-    ("How many lines of symmetry does a rectangle that is not a square have?", 2),
-    ("How many lines of symmetry does an equilateral triangle have?", 3),
-    ("How many lines of symmetry does a regular hexagon have?", 6),
-    ("How many right angles does a rectangle have?", 4),
-    ("How many pairs of parallel sides does a parallelogram have?", 2),
-    ("How many lines of symmetry does a regular octagon have?", 8),
-]
+SHAPE_FACTS = {
+    1: [("How many right angles does a rectangle have?", 4),
+        ("How many right angles does a square have?", 4),
+        ("How many equal sides does a square have?", 4),
+        ("How many curved sides does a semicircle have?", 1),
+        ("How many straight sides does a semicircle have?", 1)],
+    2: [("How many lines of symmetry does a square have?", 4),
+        ("How many lines of symmetry does a rectangle that is not a square have?", 2),
+        ("How many lines of symmetry does an equilateral triangle have?", 3),
+        ("How many lines of symmetry does a regular hexagon have?", 6),
+        ("How many lines of symmetry does an isosceles triangle have?", 1),
+        ("How many pairs of parallel sides does a parallelogram have?", 2),
+        ("How many pairs of parallel sides does a trapezium have?", 1),
+        ("How many lines of symmetry does a regular pentagon have?", 5)],
+}
+SHAPE_WORDS = {
+    1: [("What is the name of a 3-D shape with six square faces?", "cube"),
+        ("What is the name of a 3-D shape that is perfectly round, like a ball?", "sphere"),
+        ("What is the name of a 3-D shape with two circular faces and one curved surface, like a "
+         "tin of beans?", "cylinder"),
+        ("What is the name of a 3-D shape with one circular face and a curved surface that comes "
+         "to a point, like an ice-cream cone?", "cone"),
+        ("What is the name of a four-sided shape with four equal sides and four right angles?",
+         "square")],
+    2: [("What is the name of a triangle with all three sides the same length?", "equilateral"),
+        ("What is the name of a triangle with exactly two sides the same length?", "isosceles"),
+        ("What is the name of a triangle with no two sides the same length?", "scalene"),
+        ("What is the name of a quadrilateral with exactly one pair of parallel sides?", "trapezium"),
+        ("What is the name of a quadrilateral with two pairs of equal sides next to each other and "
+         "no parallel sides?", "kite")],
+}
+
+
+def gd_shape_fact(p, lv):
+    r = p.rng
+    if r.random() < 0.5:
+        question, answer = r.choice(SHAPE_WORDS[lv])
+        return word(question, answer, 1)
+    question, answer = r.choice(SHAPE_FACTS[lv])
+    return num_read(question, answer, 1)
 
 
 SHAPE_SIDES = {"triangle": 3, "square": 4, "rectangle": 4, "kite": 4, "pentagon": 5,
-               "hexagon": 6, "octagon": 8}
+               "hexagon": 6, "octagon": 8, "trapezium": 4}
 
 
-def gd_shape_group(p, room):
+def gd_shape_group(p, lv):
     r = p.rng
     names = r.sample(sorted(SHAPE_SIDES), 5)
     rule, test = r.choice([("have more than four sides", lambda n: n > 4),
                            ("have exactly four sides", lambda n: n == 4),
                            ("have fewer than five vertices", lambda n: n < 5)])
     hits = [name for name in names if test(SHAPE_SIDES[name])]
-    if len(hits) not in COUNTS or len(hits) > room:
+    if len(hits) not in (2, 3) or len(hits) > p.room:
         return None
     return group(f"Which {COUNTS[len(hits)]} of these shapes {rule}: {', '.join(names)}?",
                  hits, len(hits))
 
 
-def gd_shape_fact(p, room):
+def gd_angle_type(p, lv):
     r = p.rng
-    if r.random() < 0.5:
-        question, answer = r.choice(TRIANGLE_FACTS)
-        return word(question, answer, 1)
-    question, answer = r.choice(SYMMETRY_FACTS)
-    return num_read(question, answer, 1)
+    if lv == 1:
+        a = r.choice([r.randint(10, 80), r.randint(100, 170)])
+        return word(f"Is an angle of {a}° acute or obtuse?", "acute" if a < 90 else "obtuse", 1)
+    a = r.choice([r.randint(10, 85), r.randint(95, 175), r.randint(185, 350)])
+    name = "acute" if a < 90 else "obtuse" if a < 180 else "reflex"
+    return word(f"Is an angle of {a}° acute, obtuse or reflex?", name, 1)
 
 
-def solid_lead(p, room):
+COMPASS = ["north", "east", "south", "west"]
+
+
+def gd_turns(p, lv):
     r = p.rng
-    letters = p.letters("solid", 1)
+    kind = r.randrange(3)
+    if kind == 0:
+        start, turns = r.choice(COMPASS), r.randint(1, 3)
+        way = r.choice(["clockwise", "anticlockwise"])
+        step = turns if way == "clockwise" else -turns
+        end = COMPASS[(COMPASS.index(start) + step) % 4]
+        return word(f"You face {start} and turn {way} through {turns} right angle"
+                    f"{'s' if turns > 1 else ''}. Which way do you face now?", end, 1)
+    if kind == 1:
+        turn, angles = r.choice([("a half turn", 2), ("a three-quarter turn", 3), ("a whole turn", 4)])
+        return num_read(f"How many right angles are there in {turn}?", angles, 1)
+    turn, degrees = r.choice([("a quarter turn", 90), ("a half turn", 180),
+                              ("a three-quarter turn", 270), ("a whole turn", 360)])
+    return num_read(f"How many degrees are there in {turn}?", degrees, 1, "°")
+
+
+def solid_lead(p, lv, room):
+    r = p.rng
+    letters = p.letters("shape", 1)
     if letters is None:
         return []
     letter = letters[0]
-    solid = r.choice([s for s in sorted(SOLIDS) if s not in p.drawn] or sorted(SOLIDS))
+    pool = {1: ["cube", "cuboid"], 2: ["square-based pyramid", "triangular prism", "cuboid"],
+            3: ["tetrahedron", "pentagonal prism", "square-based pyramid", "triangular prism"]}[lv]
+    solid = r.choice([s for s in pool if s not in p.drawn] or pool)
     p.drawn.add(solid)
     p.figure(solid_svg(letter, solid))
     counts = SOLID_COUNTS[solid]
-    items = [num_read(f"How many {what} does shape {letter} have?", value, 1)
+    items = [num_read(f"How many {what} does shape {letter} have?", value, 1 if lv < 3 else 2)
              for what, value in zip(["faces", "edges", "vertices"], counts)]
-    keep = sorted(r.sample(range(3), min(room, r.choice([2, 3]) if room > 1 else 1)))
+    if lv == 1:
+        items = [word(f"What is the name of shape {letter}?", solid, 1), items[0]]
+    keep = sorted(r.sample(range(len(items)), min(room, len(items), 2 if lv == 1 else r.choice([2, 3]))))
     return [items[i] for i in keep]
-
-
-SOLID_FACTS = [
-    ("What is the name of a 3-D shape with six square faces?", "cube"),
-    ("What is the name of a 3-D shape that is perfectly round, like a ball?", "sphere"),
-    ("What is the name of a 3-D shape with two circular faces and one curved surface, "
-     "like a tin of beans?", "cylinder"),
-    ("What is the name of a 3-D shape with one circular face and one curved surface that "
-     "comes to a point, like an ice-cream cone?", "cone"),
-]
 
 
 SOLID_PARTS = [
@@ -1615,454 +3337,743 @@ SOLID_PARTS = [
     ("square-based pyramid", "triangular faces", 4),
     ("triangular prism", "triangular faces", 2),
     ("triangular prism", "rectangular faces", 3), ("cube", "square faces", 6),
+    ("hexagonal prism", "faces", 8), ("pentagonal pyramid", "faces", 6),
+    ("hexagonal prism", "edges", 18), ("pentagonal pyramid", "edges", 10),
 ]
 
 
-def gd_solid_fact(p, room):
+def gd_solid_fact(p, lv):
     r = p.rng
-    pick = r.random()
-    if pick < 0.3:
-        question, answer = r.choice(SOLID_FACTS)
+    if lv == 1:
+        question, answer = r.choice(SHAPE_WORDS[1][:4])
         return word(question, answer, 1)
-    if pick < 0.6:
-        solid, part, answer = r.choice(SOLID_PARTS)
-        if not p.new_subject(solid):
-            return None
-        return num_read(f"How many {part} does a {solid} have?", answer, 1)
-    solid = r.choice(sorted(SOLID_COUNTS))
-    if not p.new_subject(solid):
+    solid, part, answer = r.choice(SOLID_PARTS[:6] if lv == 2 else SOLID_PARTS[6:])
+    if solid in p.drawn:
         return None
-    which = r.randrange(3)
-    what = ["faces", "edges", "vertices"][which]
-    return num_read(f"How many {what} does a {solid} have?", SOLID_COUNTS[solid][which], 2)
+    return num_read(f"How many {part} does {a_an(solid)} have?", answer, 1 if lv == 2 else 2)
 
 
-def triangle_lead(p, room):
+def triangle_angles(r, low=38):
+    while True:
+        a, b = r.randint(low, 100), r.randint(low, 90)
+        if low <= 180 - a - b <= 100:
+            return [a, b, 180 - a - b]
+
+
+def triangle_lead(p, lv, room):
     r = p.rng
     letters = p.letters("triangle", 3)
     if letters is None:
         return []
-    while True:
-        a, b = r.randint(30, 100), r.randint(30, 80)
-        if 25 <= 180 - a - b <= 100:
-            break
-    angles = [a, b, 180 - a - b]
-    missing = r.randrange(3)
-    known = [i for i in range(3) if i != missing]
-    p.figure(triangle_svg(letters, angles, known))
     name = "".join(letters)
-    return [num(f"What is the size of angle {letters[missing]} in triangle {name}? "
-                f"Give your answer in degrees.",
-                f"180 - {angles[known[0]]} - {angles[known[1]]}", 2)]
+    if lv == 3:
+        angles = triangle_angles(r)
+        missing = r.randrange(3)
+        shown = {i: f"{angles[i]}°" for i in range(3) if i != missing}
+        shown[missing] = "?"
+        p.figure(triangle_svg(letters, angles, shown))
+        known = [angles[i] for i in range(3) if i != missing]
+        return [num(f"What is the size of angle {letters[missing]} in triangle {name}?",
+                    f"180 - {known[0]} - {known[1]}", 2, "°")]
+    if lv == 4:
+        apex = r.randrange(40, 101, 2)
+        base = (180 - apex) // 2
+        angles = [base, base, apex]
+        if r.random() < 0.5:
+            shown = {2: f"{apex}°", 0: "?"}
+            expr = f"(180 - {apex}) / 2"
+        else:
+            shown = {0: f"{base}°", 2: "?"}
+            expr = f"180 - 2 * {base}"
+        p.figure(triangle_svg(letters, angles, shown, equal=(0, 1)))
+        hidden = letters[[i for i, s in shown.items() if s == "?"][0]]
+        return [num(f"Triangle {name} is isosceles: the sides marked with a dash are equal. What is "
+                    f"the size of angle {hidden}?", expr, 3, "°")]
+    angles = triangle_angles(r, 40)
+    if r.random() < 0.5:
+        shown = {0: f"{angles[0]}°", 2: f"{angles[2]}°"}
+        p.figure(triangle_svg(letters, angles, shown, exterior=(1, "?")))
+        return [num(f"The side {letters[0]}{letters[1]} of triangle {name} runs on past "
+                    f"{letters[1]}. What is the size of the angle marked with a question mark?",
+                    f"{angles[0]} + {angles[2]}", 3, "°")]
+    shown = {0: f"{angles[0]}°", 2: "?"}
+    p.figure(triangle_svg(letters, angles, shown, exterior=(1, f"{180 - angles[1]}°")))
+    return [num(f"The side {letters[0]}{letters[1]} of triangle {name} runs on past {letters[1]}. "
+                f"What is the size of angle {letters[2]}?",
+                f"{180 - angles[1]} - {angles[0]}", 3, "°")]
 
 
-def gd_angle_sum(p, room):
+def rays_lead(p, lv, room):
     r = p.rng
-    kind = r.randrange(6)
+    kind = r.randrange(2) if lv == 3 else 2
     if kind == 0:
-        a = r.randint(15, 165)
-        return num(f"Two angles lie together on a straight line. One of them is {a}°. "
-                   f"What is the size of the other angle?", f"180 - {a}", 1)
+        a = r.randint(30, 150)
+        p.figure(rays_svg([0, a, 180], ["?", f"{180 - a}°"], straight=True))
+        return [num("The angles lie together on a straight line. What is the size of the angle "
+                    "marked with a question mark?", f"180 - {180 - a}", 2, "°")]
     if kind == 1:
-        a, b = r.randint(60, 150), r.randint(60, 150)
-        return num(f"Three angles meet at a point. Two of them are {a}° and {b}°. "
-                   f"What is the size of the third angle?", f"360 - {a} - {b}", 2)
-    if kind == 2:
-        a, b = r.randint(25, 90), r.randint(25, 90)
-        return num(f"Two angles of a triangle are {a}° and {b}°. "
-                   f"What is the size of the third angle?", f"180 - {a} - {b}", 2)
-    if kind == 3:
-        a = r.randint(15, 75)
-        return num(f"One angle of a right-angled triangle is 90° and another is {a}°. "
-                   f"What is the size of the third angle?", f"180 - 90 - {a}", 2)
-    if kind == 4:
-        a = r.randrange(20, 140, 2)
-        return num(f"In an isosceles triangle, the angle between the two equal sides is {a}°. "
-                   f"What is the size of each of the other two angles?", f"(180 - {a}) / 2", 3)
-    a, b, c = r.randint(60, 120), r.randint(60, 120), r.randint(60, 120)
-    if 360 - a - b - c < 30:
-        return None
-    return num(f"Three angles of a quadrilateral are {a}°, {b}° and {c}°. "
-               f"What is the size of the fourth angle?", f"360 - {a} - {b} - {c}", 3)
+        a, b = r.randint(70, 140), r.randint(70, 130)
+        c = 360 - a - b
+        if c < 60:
+            return []
+        p.figure(rays_svg([90, 90 + a, 90 + a + b], [f"{a}°", f"{b}°", "?"]))
+        return [num("Three angles meet at a point. What is the size of the angle marked with a "
+                    "question mark?", f"360 - {a} - {b}", 2, "°")]
+    a = r.randint(35, 75)
+    ask_opposite = r.random() < 0.5
+    p.figure(rays_svg([0, a, 180, 180 + a],
+                      [f"{a}°", "?" if not ask_opposite else "", "?" if ask_opposite else "", ""]))
+    if ask_opposite:
+        return [num("Two straight lines cross. What is the size of the angle marked with a question "
+                    "mark?", f"{a}", 2, "°")]
+    return [num("Two straight lines cross. What is the size of the angle marked with a question "
+                "mark?", f"180 - {a}", 2, "°")]
 
 
-def gd_angle_type(p, room):
+def gd_angle_sum(p, lv):
     r = p.rng
-    a = r.choice([r.randint(10, 85), r.randint(95, 175), r.randint(185, 350)])
-    name = "acute" if a < 90 else "obtuse" if a < 180 else "reflex"
-    return word(f"Is an angle of {a}° acute, obtuse or reflex?", name, 1)
+    kind = r.randrange(4)
+    if lv == 3:
+        if kind == 0:
+            a = r.randint(15, 165)
+            return num(f"Two angles lie together on a straight line. One of them is {a}°. What is "
+                       f"the other angle?", f"180 - {a}", 1, "°")
+        if kind == 1:
+            a, b = r.randint(60, 150), r.randint(60, 150)
+            return num(f"Three angles meet at a point. Two of them are {a}° and {b}°. What is the "
+                       f"third angle?", f"360 - {a} - {b}", 2, "°")
+        if kind == 2:
+            a, b = r.randint(25, 90), r.randint(25, 90)
+            return num(f"Two angles of a triangle are {a}° and {b}°. What is the third angle?",
+                       f"180 - {a} - {b}", 2, "°")
+        a = r.randint(15, 75)
+        return num(f"A right-angled triangle has an angle of {a}°. What is the size of its third "
+                   f"angle?", f"180 - 90 - {a}", 2, "°")
+    if kind == 0:
+        a = r.randrange(20, 140, 2)
+        return num(f"In an isosceles triangle the angle between the two equal sides is {a}°. What "
+                   f"is the size of each of the other two angles?", f"(180 - {a}) / 2", 3, "°")
+    if kind == 1:
+        a, b, c = r.randint(60, 120), r.randint(60, 120), r.randint(60, 120)
+        if 360 - a - b - c < 30:
+            return None
+        return num(f"Three angles of a quadrilateral are {a}°, {b}° and {c}°. What is the fourth "
+                   f"angle?", f"360 - {a} - {b} - {c}", 3, "°")
+    if kind == 2:
+        a = r.randint(40, 80)
+        return num(f"One angle of a parallelogram is {a}°. What is the size of the angle next to "
+                   f"it?", f"180 - {a}", 2, "°")
+    sides, name = r.choice([(5, "pentagon"), (6, "hexagon"), (7, "heptagon"), (8, "octagon")])
+    return num(f"What do the interior angles of {a_an(name)} add up to?", f"({sides} - 2) * 180", 2, "°")
 
 
-def gd_clock_turn(p, room):
-    minutes = p.rng.choice([5, 10, 15, 20, 30, 40, 45])
-    return num(f"Through how many degrees does the minute hand of a clock turn in "
-               f"{minutes} minutes?", f"360 * {minutes} / 60", 2)
+REGULAR = {5: "pentagon", 6: "hexagon", 8: "octagon", 9: "nonagon", 10: "decagon", 12: "dodecagon"}
+
+
+def gd_regular_angles(p, lv):
+    r = p.rng
+    kind = r.randrange(3)
+    sides = r.choice(sorted(REGULAR))
+    if kind == 0:
+        return num(f"What is the size of each interior angle of a regular {REGULAR[sides]}?",
+                   f"({sides} - 2) * 180 / {sides}", 3, "°")
+    if kind == 1:
+        return num(f"What is the size of each exterior angle of a regular {REGULAR[sides]}?",
+                   f"360 / {sides}", 2, "°")
+    n = r.choice([15, 18, 20, 24, 30, 36])
+    return num(f"Each exterior angle of a regular polygon is {360 // n}°. How many sides does it "
+               f"have?", f"360 / {360 // n}", 3)
+
+
+def gd_clock_angle(p, lv):
+    r = p.rng
+    hour = r.randint(1, 11)
+    half = r.random() < 0.5
+    minutes = 30 if half else 0
+    hour_hand = hour * 30 + minutes / 2
+    minute_hand = minutes * 6
+    angle = abs(hour_hand - minute_hand)
+    angle = min(angle, 360 - angle)
+    if angle == 0 or angle == 180:
+        return None
+    return num_read(f"What is the smaller angle between the hands of a clock at "
+                    f"{hour}:{minutes:02d}?", int(angle),
+                    3 if half else 2, "°")
+
+
+def gd_clock_turn(p, lv):
+    minutes = p.rng.choice([5, 10, 15, 20, 25, 35, 40, 45, 50])
+    return num(f"Through how many degrees does the minute hand of a clock turn in {minutes} "
+               f"minutes?", f"360 * {minutes} / 60", 2, "°")
 
 
 CHARTS = [
-    dict(title="Favourite fruit", steps=[1, 2], x="Fruit", y="Number of pupils",
+    dict(title="Favourite fruit", x="Fruit", y="Number of pupils",
          labels=["Apple", "Banana", "Orange", "Pear", "Grape", "Mango"],
          count="How many pupils chose {c}?", more="How many more pupils chose {a} than {b}?",
          total="How many pupils chose a fruit altogether?",
          most="Which fruit was chosen by the most pupils?",
          least="Which fruit was chosen by the fewest pupils?",
-         over="Which two fruits were each chosen by more than {x} pupils?", lower=True),
-    dict(title="Pets owned by Class 6", steps=[1, 2], x="Pet", y="Number of pets",
+         over="Which two fruits were each chosen by more than {x} pupils?",
+         share="What fraction of the pupils chose {c}?", lower=True, most_value=500),
+    dict(title="Pets owned by Class 6", x="Pet", y="Number of pets",
          labels=["Dogs", "Cats", "Fish", "Rabbits", "Hamsters"],
          count="How many {c} does Class 6 own?",
          more="How many more {a} than {b} does Class 6 own?",
          total="How many pets does Class 6 own altogether?",
          most="Which kind of pet does Class 6 own the most of?",
          least="Which kind of pet does Class 6 own the fewest of?",
-         over="Which two kinds of pet does Class 6 own more than {x} of?", lower=True),
-    dict(title="Books read in a month", steps=[1, 2], x="Name", y="Number of books",
+         over="Which two kinds of pet does Class 6 own more than {x} of?",
+         share="What fraction of Class 6's pets are {c}?", lower=True, most_value=20),
+    dict(title="Books read in a month", x="Name", y="Number of books",
          labels=["Ava", "Ben", "Chloe", "Dev", "Ella"],
          count="How many books did {c} read?", more="How many more books did {a} read than {b}?",
          total="How many books did the five friends read altogether?",
          most="Who read the most books?", least="Who read the fewest books?",
          over="Which two children each read more than {x} books?",
-         mean="What is the mean number of books read by the five friends?", lower=False),
-    dict(title="Colours of cars in a car park", steps=[2, 5], x="Colour", y="Number of cars",
+         mean="What is the mean number of books read by the five friends?", lower=False,
+         most_value=30),
+    dict(title="Colours of cars in a car park", x="Colour", y="Number of cars",
          labels=["Red", "Blue", "Black", "White", "Silver"],
          count="How many {c} cars were in the car park?",
          more="How many more {a} cars than {b} cars were there?",
          total="How many cars were in the car park altogether?",
          most="Which colour of car was the most common?",
          least="Which colour of car was the least common?",
-         over="Which two colours had more than {x} cars each?", lower=True),
-    dict(title="Weather in April", steps=[2], x="Weather", y="Number of days",
-         labels=["Sunny", "Rainy", "Cloudy", "Windy"],
-         count="On how many days was the weather {c}?",
-         more="How many more days were {a} than {b}?",
-         total="How many days does the chart show altogether?",
-         most="Which kind of weather happened most often?",
-         least="Which kind of weather happened least often?",
-         over="Which two kinds of weather happened on more than {x} days?", lower=True),
-    dict(title="Goals scored by a team", steps=[1], x="Player", y="Number of goals",
+         over="Which two colours had more than {x} cars each?",
+         share="What fraction of the cars were {c}?", lower=True, most_value=500),
+    dict(title="Tickets sold for the school fair", x="Day", y="Number of tickets",
+         labels=["Mon", "Tue", "Wed", "Thu", "Fri"],
+         count="How many tickets were sold on {c}?",
+         more="How many more tickets were sold on {a} than on {b}?",
+         total="How many tickets were sold in the five days altogether?",
+         most="On which day were the most tickets sold? Write the day as it is shown on the chart.",
+         least="On which day were the fewest tickets sold? Write the day as it is shown on the chart.",
+         over="On which two days were more than {x} tickets sold?",
+         mean="What is the mean number of tickets sold a day?", lower=False, most_value=500),
+    dict(title="Visitors to a museum", x="Day", y="Number of visitors",
+         labels=["Mon", "Tue", "Wed", "Thu", "Fri"],
+         count="How many people visited the museum on {c}?",
+         more="How many more people visited on {a} than on {b}?",
+         total="How many people visited the museum in the five days altogether?",
+         most="On which day did the most people visit? Write the day as it is shown on the chart.",
+         least="On which day did the fewest people visit? Write the day as it is shown on the chart.",
+         over="On which two days did more than {x} people visit?",
+         mean="What is the mean number of visitors a day?", lower=False, most_value=500),
+    dict(title="Goals scored by a team", x="Player", y="Number of goals",
          labels=["Finn", "Gita", "Hugo", "Ivy", "Jay"],
          count="How many goals did {c} score?", more="How many more goals did {a} score than {b}?",
          total="How many goals did the five players score altogether?",
          most="Who scored the most goals?", least="Who scored the fewest goals?",
          over="Which two players scored more than {x} goals each?",
-         mean="What is the mean number of goals scored by the five players?", lower=False),
+         mean="What is the mean number of goals scored by the five players?", lower=False,
+         most_value=20),
 ]
+DAYS = {"Mon": "Monday", "Tue": "Tuesday", "Wed": "Wednesday", "Thu": "Thursday", "Fri": "Friday"}
+CHART_STEPS = {1: [1], 2: [2], 3: [2, 5], 4: [10, 20], 5: [20, 50]}
 
 
-def chart_lead(p, room):
+def chart_lead(p, lv, room):
     r = p.rng
-    free = [i for i in range(len(CHARTS)) if i not in p.charts_used]
+    # Charts named by words come first; days and means wait for level 3.
+    most = {1: 9, 2: 9, 3: 9, 4: 10, 5: 8}[lv]
+    step = r.choice(CHART_STEPS[lv])
+    # A chart's counts stay believable: a month's books, not a school's fruit.
+    free = [i for i, chart in enumerate(CHARTS)
+            if ("chart", i) not in p.drawn and (lv >= 3 or chart["lower"])
+            and step * most <= chart["most_value"]]
     if not free:
         return []
     index = r.choice(free)
-    p.charts_used.append(index)
+    p.drawn.add(("chart", index))
     chart = CHARTS[index]
     labels = chart["labels"][:]
     if len(labels) > 5:
         labels = r.sample(labels, 5)
-    if chart["title"] == "Weather in April":
-        # Every day of the month falls in one bar.
-        step = 2
-        while True:
-            values = [2 * v for v in r.sample(range(1, 10), len(labels) - 1)]
-            values.append(30 - sum(values))
-            if len(set(values)) == len(values) and 2 <= values[-1] <= 18:
-                break
-    else:
-        step = r.choice(chart["steps"])
-        values = [step * v for v in r.sample(range(1, 11), len(labels))]
+    values = [step * v for v in r.sample(range(1, most + 1), len(labels))]
+    if lv >= 4:
+        # Some bars end half-way between grid lines.
+        values = [v + (step // 2 if r.random() < 0.4 else 0) for v in values]
     p.figure(bar_chart_svg(chart["title"], chart["x"], chart["y"], labels, values, step))
 
     def shown(label):
-        return label.lower() if chart["lower"] else label
+        return DAYS.get(label) or (label.lower() if chart["lower"] else label)
 
     order = sorted(range(len(values)), key=lambda i: values[i])
-    pool = [num_read(chart["count"].format(c=shown(labels[i])), values[i], 1)
-            for i in r.sample(range(len(labels)), len(labels))]
+    total = sum(values)
+    pool = []
+    count_marks = 1 if lv < 4 else 2
+    for i in r.sample(range(len(labels)), 2 if lv >= 3 else len(labels)):
+        pool.append(num_read(chart["count"].format(c=shown(labels[i])), values[i], count_marks))
     hi, lo = r.sample(range(len(labels)), 2)
     if values[hi] < values[lo]:
         hi, lo = lo, hi
     pool.append(num(chart["more"].format(a=shown(labels[hi]), b=shown(labels[lo])),
-                    f"{values[hi]} - {values[lo]}", 1))
-    pool.append(word(chart["most"], labels[order[-1]].lower(), 1))
-    pool.append(word(chart["least"], labels[order[0]].lower(), 1))
-    pool.append(num(chart["total"], " + ".join(map(str, values)), 2))
-    if "mean" in chart:
-        pool.append(num(chart["mean"], f"({' + '.join(map(str, values))}) / {len(values)}", 3))
-    if room >= 2:
+                    f"{values[hi]} - {values[lo]}", 1 if lv < 3 else 2))
+    if lv <= 2:
+        pool.append(word(chart["most"], labels[order[-1]].lower(), 1))
+        pool.append(word(chart["least"], labels[order[0]].lower(), 1))
+    if lv >= 2:
+        pool.append(num(chart["total"], " + ".join(map(str, values)), 2))
+    if lv >= 3 and "mean" in chart and (Fraction(total, len(values)) * 10).denominator == 1:
+        mean = Fraction(total, len(values))
+        question = chart["mean"] + (" Give your answer as a decimal." if mean.denominator != 1 else "")
+        pool.append(num(question, f"({' + '.join(map(str, values))}) / {len(values)}", 3))
+    if lv >= 4 and "share" in chart:
+        i = r.randrange(len(labels))
+        if math.gcd(values[i], total) > 1 or r.random() < 0.5:
+            pool.append(fraction(chart["share"].format(c=shown(labels[i])) + " Give it in its "
+                                 "simplest form.", f"{values[i]}/{total}", 3))
+    if room >= 2 and lv <= 3:
         pool.append(group(chart["over"].format(x=values[order[-3]]),
                           [labels[order[-1]].lower(), labels[order[-2]].lower()], 2))
     chosen, used = [], 0
     for item in r.sample(pool, len(pool)):
-        if used + item.size <= room:
+        if used + item.size <= min(room, 5):
             chosen.append(item)
             used += item.size
-    if used < room:
-        raise RuntimeError("chart has too few questions")
     return sorted(chosen, key=pool.index)
 
 
-def average_values(r, count):
-    values = [r.randint(2, 30) for _ in range(count)]
-    return values
+# Each pie: its title, how many it counts, and each slice's label with the
+# words that ask about it.
+PIES = [("How 72 pupils travel to school", 72,
+         [("Walk", "pupils walk to school"), ("Car", "pupils come by car"),
+          ("Bus", "pupils come by bus"), ("Cycle", "pupils cycle to school")]),
+        ("Favourite sports of 36 children", 36,
+         [("Football", "children chose football"), ("Netball", "children chose netball"),
+          ("Tennis", "children chose tennis"), ("Swimming", "children chose swimming")]),
+        ("How 120 people voted", 120,
+         [("Red team", "people voted for the red team"), ("Blue team", "people voted for the blue team"),
+          ("Green team", "people voted for the green team")]),
+        ("Drinks chosen by 60 pupils", 60,
+         [("Milk", "pupils chose milk"), ("Water", "pupils chose water"),
+          ("Juice", "pupils chose juice"), ("Squash", "pupils chose squash")])]
 
 
-def av_mean(p, room):
+def pie_lead(p, lv, room):
     r = p.rng
-    count = r.randint(3, 6)
-    values = average_values(r, count)
+    free = [pie for pie in PIES if pie[0] not in p.drawn]
+    if not free:
+        return []
+    title, people, slices_asked = r.choice(free)
+    p.drawn.add(title)
+    labels = [label for label, _ in slices_asked]
+    unit = 360 // people
+    # Every slice at least 30 degrees wide, so its label has room.
+    least = -(-30 // unit)
+    while True:
+        counts = [r.randint(least, people // 2) for _ in labels[:-1]]
+        last = people - sum(counts)
+        if last >= least and last not in counts:
+            counts.append(last)
+            break
+    slices = [(label, count * unit) for label, count in zip(labels, counts)]
+    p.figure(pie_chart_svg(title, slices, labels[:-1]))
+    i = r.randrange(len(labels) - 1)
+    items = [num(f"The pie chart shows {title[0].lower()}{title[1:]}. How many "
+                 f"{slices_asked[i][1]}?", f"{slices[i][1]} / 360 * {people}", 3)]
+    if room > 1:
+        items.append(num(f"What angle does the slice for {labels[-1].lower()} make at the centre of "
+                         f"the pie chart?", f"360 - {' - '.join(str(s[1]) for s in slices[:-1])}",
+                         2, "°"))
+    return items
+
+
+def data_pictogram(p, lv):
+    r = p.rng
+    each = {1: [2, 5, 10], 2: [4, 6, 10]}[lv]
+    k = r.choice(each)
+    thing = r.choice(["children", "cars", "books", "birds", "cakes"])
+    if lv == 1:
+        n = r.randint(3, 9)
+        return num(f"In a pictogram one picture stands for {k} {thing}. How many {thing} do {n} "
+                   f"pictures stand for?", f"{n} * {k}", 1)
+    n = r.randint(2, 8)
+    return num(f"In a pictogram one picture stands for {k} {thing}. How many {thing} do {n} and a "
+               f"half pictures stand for?", f"{n} * {k} + {k} / 2", 2)
+
+
+VOTES = [("Class 3 chose a colour for the new door", ["red", "blue", "green", "yellow"], "pupils"),
+         ("A café counted the drinks it sold", ["tea", "coffee", "milk", "juice"], "drinks"),
+         ("Ruby counted the birds in her garden", ["robins", "sparrows", "crows", "blackbirds"],
+          "birds"),
+         ("Tom counted the vehicles that passed his school", ["cars", "vans", "bikes", "buses"],
+          "vehicles"),
+         ("A shop counted the ice creams it sold", ["vanilla", "strawberry", "chocolate", "mint"],
+          "ice creams"),
+         ("Class 5 voted for a class pet", ["fish", "hamster", "rabbit", "stick insect"], "pupils")]
+
+
+def data_votes(p, lv):
+    r = p.rng
+    story, labels, noun = r.choice(VOTES)
+    high = 12 if lv == 1 else 40
+    counts = r.sample(range(3, high), 3)
+    names = r.sample(labels, 3)
+    told = f"{story}: {listed([f'{c} {n}' for c, n in zip(counts, names)])}."
+    kind = r.randrange(2 if lv == 1 else 3)
+    if noun == "pupils":
+        told = told.replace(": ", " and the votes were ", 1)
+    if kind == 0:
+        return num(f"{told} How many {noun} is that altogether?", " + ".join(map(str, counts)),
+                   1 if lv == 1 else 2)
+    hi, lo = (0, 1) if counts[0] > counts[1] else (1, 0)
+    if kind == 1:
+        return num(f"{told} How many more {names[hi]} than {names[lo]} were there?",
+                   f"{counts[hi]} - {counts[lo]}", 1)
+    return num(f"{told} How many fewer {names[lo]} than {names[hi]} and {names[2]} together were "
+               f"there?", f"{counts[hi]} + {counts[2]} - {counts[lo]}", 2)
+
+
+def average_values(r, count, high=30):
+    return [r.randint(2, high) for _ in range(count)]
+
+
+def av_mean(p, lv):
+    r = p.rng
+    count = r.randint(3, 5) if lv == 3 else r.randint(4, 6)
+    values = average_values(r, count, 20 if lv == 3 else 60)
     total = sum(values)
-    if count in (3, 6) and total % count:
-        values[-1] += count - total % count
+    if lv == 3:
+        values[-1] += count - total % count if total % count else 0
     mean = Fraction(sum(values), count)
-    if (mean * 10).denominator != 1:
+    if (mean * 100).denominator != 1 or (lv == 4 and mean.denominator == 1 and r.random() < 0.7) \
+            or (lv == 5 and mean.denominator == 1):
         return None
-    return num(f"What is the mean of {listed(values)}?",
+    tail = " Give your answer as a decimal." if mean.denominator != 1 else ""
+    return num(f"What is the mean of {listed(values)}?{tail}",
                f"({' + '.join(map(str, values))}) / {count}", 2 if mean.denominator == 1 else 3)
 
 
-def av_range(p, room):
+def av_range(p, lv):
     r = p.rng
     values = average_values(r, r.randint(4, 7))
-    return num(f"What is the range of these numbers: {', '.join(map(str, values))}?",
-               f"{max(values)} - {min(values)}", 1)
+    if lv >= 4:
+        values = [v - 15 for v in values]
+    return num(f"What is the range of these numbers: {series(values)}?",
+               f"{max(values)} - {min(values)}" if min(values) >= 0 else f"{max(values)} + {-min(values)}",
+               1 if lv == 3 else 2)
 
 
-def av_median(p, room):
+def av_median(p, lv):
     r = p.rng
-    values = r.sample(range(1, 40), r.choice([5, 7]))
-    return num_read(f"What is the median of these numbers: {', '.join(map(str, values))}?",
-                    sorted(values)[len(values) // 2], 2)
+    if lv == 3:
+        values = r.sample(range(1, 40), r.choice([5, 7]))
+        return num_read(f"What is the median of these numbers: {series(values)}?",
+                        sorted(values)[len(values) // 2], 2)
+    values = r.sample(range(1, 60), r.choice([4, 6]))
+    ordered = sorted(values)
+    mid = len(values) // 2
+    median = Fraction(ordered[mid - 1] + ordered[mid], 2)
+    tail = " Give your answer as a decimal." if median.denominator != 1 else ""
+    return num(f"What is the median of these numbers: {series(values)}?{tail}",
+               f"({ordered[mid - 1]} + {ordered[mid]}) / 2", 3)
 
 
-def av_missing(p, room):
+def av_missing(p, lv):
     r = p.rng
+    count = 3 if lv == 4 else r.choice([4, 5])
     mean = r.randint(5, 20)
-    a, b = r.randint(2, 2 * mean - 1), r.randint(2, 2 * mean - 1)
-    if 3 * mean - a - b <= 0:
+    known = [r.randint(2, 2 * mean - 1) for _ in range(count - 1)]
+    last = mean * count - sum(known)
+    if last <= 0:
         return None
-    return num(f"The mean of three numbers is {mean}. Two of the numbers are {a} and {b}. "
-               f"What is the third number?", f"{mean} * 3 - {a} - {b}", 3)
+    return num(f"The mean of {words(count)} numbers is {mean}. {words(count - 1).capitalize()} of "
+               f"them are {listed(known)}. What is the other number?",
+               f"{mean} * {count} - {' - '.join(map(str, known))}", 3)
 
 
-def av_scores(p, room):
+def av_mean_change(p, lv):
     r = p.rng
     name = r.choice(NAMES)
-    values = [r.randint(4, 20) for _ in range(4)]
-    mean = Fraction(sum(values), 4)
-    return num(f"{name} scored {listed(values)} points in four games. "
-               f"What was the mean score?", f"({' + '.join(map(str, values))}) / 4",
-               2 if mean.denominator == 1 else 3)
+    games, mean = r.randint(3, 6), r.randint(8, 20)
+    rise = r.randint(1, 3)
+    return num(f"{name}'s mean score in {games} games was {mean}. After one more game the mean was "
+               f"{mean + rise}. What did {HE[name]} score in that game?",
+               f"{mean + rise} * {games + 1} - {mean} * {games}", 3)
 
 
 # ---------------------------------------------------------------- mock examination
 
-def mk_trip(p, room):
+def mk_trip(p, lv):
     r = p.rng
-    cost = price(r, 3, 15)
+    cost = price(r, 3, 15, 50 if lv == 3 else 5)
     pupils = r.randint(12, 32)
-    return num(f"A school trip costs £{money(cost)} for each pupil. {pupils} pupils go on the trip. "
-               f"What is the total cost? Give your answer in pounds.",
-               f"{money(cost)} * {pupils}", 3)
+    return num(f"A school trip costs {pounds(cost)} for each pupil. {pupils} pupils go on the trip. "
+               f"What is the total cost?", f"{dec(cost)} * {pupils}", 3, "£")
 
 
-def mk_tickets(p, room):
+def mk_tickets(p, lv):
     r = p.rng
-    adult, child = price(r, 4, 9), price(r, 2, 4)
+    adult, child = price(r, 4, 9, 50), price(r, 2, 4, 50)
     a, c = r.randint(1, 3), r.randint(2, 4)
-    return num(f"Tickets cost £{money(adult)} for an adult and £{money(child)} for a child. "
-               f"How much do {a} adult{'s' if a > 1 else ''} and {c} children pay altogether? "
-               f"Give your answer in pounds.", f"{a} * {money(adult)} + {c} * {money(child)}", 3)
+    return num(f"Tickets cost {pounds(adult)} for an adult and {pounds(child)} for a child. How much "
+               f"do {a} adult{'s' if a > 1 else ''} and {c} children pay altogether?",
+               f"{a} * {dec(adult)} + {c} * {dec(child)}", 3, "£")
 
 
-def mk_book(p, room):
+def mk_recipe(p, lv):
+    r = p.rng
+    people, wanted = r.choice([(4, 6), (4, 10), (6, 9), (8, 12), (4, 14), (6, 15)])
+    grams = people * r.randint(20, 90) // math.gcd(people, 10) * math.gcd(people, 10)
+    thing = r.choice(["flour", "sugar", "butter", "oats", "rice"])
+    if (Fraction(grams, people) * wanted).denominator != 1:
+        return None
+    return num(f"A recipe for {people} people uses {grams} g of {thing}. How much {thing} is needed "
+               f"for {wanted} people?", f"{grams} / {people} * {wanted}", 3, "g")
+
+
+def mk_savings(p, lv):
     r = p.rng
     name = r.choice(NAMES)
-    pages = r.choice([120, 160, 200, 240, 280, 320])
-    first, second = r.choice([((1, 4), (3, 8)), ((1, 2), (1, 4)), ((3, 8), (1, 4)),
-                              ((1, 5), (1, 2)), ((3, 10), (2, 5))])
-    if pages % (first[1] * second[1]) and (pages % first[1] or pages % second[1]):
+    each = price(r, 1, 5, 25) if lv < 5 else Fraction(r.randint(105, 395), 100)
+    target = each * (r.randint(6, 20) if lv < 5 else r.randint(12, 30))
+    if target.denominator != 1 and lv < 5:
         return None
-    return num(f"A book has {pages} pages. {name} reads {first[0]}/{first[1]} of the book on "
-               f"Monday and {second[0]}/{second[1]} of it on Tuesday. How many pages are left "
-               f"to read?", f"{pages} - {first[0]}/{first[1]} * {pages} - "
-               f"{second[0]}/{second[1]} * {pages}", 3)
+    return num(f"{name} saves {pounds(each)} every week. How many weeks will it take {HE[name] == 'he' and 'him' or 'her'} "
+               f"to save {pounds(target)}?", f"{dec(target)} / {dec(each)}", 3, "weeks")
 
 
-def mk_tank(p, room):
+def mk_paint(p, lv):
     r = p.rng
-    litres = Fraction(r.randint(4, 10), 2)
-    glass, count = r.choice([150, 200, 250, 300]), r.randint(3, 6)
-    if glass * count >= litres * 1000:
+    covers = r.choice([8, 10, 12, 15])
+    a, b = r.randint(3, 9), r.randint(2, 5)
+    area = a * b
+    if area % covers == 0:
         return None
-    return num(f"A bottle holds {dec(litres)} litres of water. {count} glasses of {glass} ml "
-               f"are poured from it. How many millilitres of water are left in the bottle?",
-               f"{dec(litres)} * 1000 - {count} * {glass}", 3)
+    return num(f"One tin of paint covers {covers} m². How many tins are needed to paint a wall "
+               f"{a} m wide and {b} m high?", f"({area} - {area % covers}) / {covers} + 1", 3)
 
 
-def mk_mean_missing(p, room):
-    r = p.rng
-    values = [r.randint(3, 12) for _ in range(3)]
-    fourth = r.randint(3, 12)
-    mean = Fraction(sum(values) + fourth, 4)
-    return num(f"The mean of four numbers is {dec(mean)}. Three of them are {listed(values)}. "
-               f"What is the fourth number?",
-               f"{dec(mean)} * 4 - {' - '.join(map(str, values))}", 3)
-
-
-def mk_fence(p, room):
-    r = p.rng
-    a, b = r.randint(6, 20), r.randint(4, 12)
-    each = price(r, 2, 6)
-    if a == b:
-        return None
-    return num(f"A rectangular garden is {a} m long and {b} m wide. Fencing costs "
-               f"£{money(each)} a metre. How much does it cost to fence all the way round "
-               f"the garden? Give your answer in pounds.", f"2 * ({a} + {b}) * {money(each)}", 3)
-
-
-def mk_journey(p, room):
+def mk_journey(p, lv):
     r = p.rng
     start = r.randint(7 * 12, 16 * 12) * 5
     legs = [r.randint(3, 12) * 5 for _ in range(2)]
     wait = r.randint(1, 4) * 5
-    return num(f"A bus leaves at {clock(start)}. The first part of the journey takes "
-               f"{legs[0]} minutes, then the bus waits for {wait} minutes, and the rest of the "
-               f"journey takes {legs[1]} minutes. How many minutes after {clock(start)} does "
-               f"the bus arrive?", f"{legs[0]} + {wait} + {legs[1]}", 2)
+    return num(f"A bus leaves at {clock(start)}. The first part of the journey takes {legs[0]} "
+               f"minutes, then the bus waits for {wait} minutes, and the rest of the journey takes "
+               f"{legs[1]} minutes. How long after {clock(start)} does the bus arrive?",
+               f"{legs[0]} + {wait} + {legs[1]}", 2, "minutes")
+
+
+def mk_shop(p, lv):
+    """Levels 1 and 2: a purchase of a few things."""
+    r = p.rng
+    name = r.choice(NAMES)
+    count, pence = r.randint(2, 5), r.choice([10, 20, 25, 50] if lv == 1 else [15, 30, 35, 45, 60])
+    thing = r.choice(["pencils", "stickers", "balloons", "badges"])
+    return num(f"{name} buys {count} {thing} at {pence}p each. How much does {HE[name]} spend, in "
+               f"pence?", f"{count} * {pence}", 1 if lv == 1 else 2, "p")
 
 
 # ---------------------------------------------------------------- themes
 
-GROUP_NOTE = "Where a question has two or more boxes, write one answer in each, in any order."
-T_NUMBERS = "Write your answers in digits, without commas or spaces."
+@dataclass
+class F:
+    """A question template and the levels it serves."""
+    make: object
+    low: int = 1
+    high: int = 5
+
+
+def at_level(fillers, lv):
+    return [f.make for f in fillers if f.low <= lv <= f.high]
+
+
+T_ANSWER = "Answer each question."
 T_WORK = "Work out the answers."
-T_UNITS = "Write numbers only, without units."
+T_DECIMAL = "Write each answer as a decimal or a whole number."
+T_UNITS = "Answer each question."
+T_FRACTIONS = T_ANSWER
 
-WHOLE_NUMBERS = [
-    Theme(T_NUMBERS, [wn_digit_value, wn_words, wn_more_less, wn_digits_make, wn_order]),
-    Theme(T_NUMBERS, [wn_digit_value, wn_more_less, wn_order], lead=whole_line_lead,
-          lead_chance=0.7),
-    Theme("Round each number as the question asks.", [wn_round, wn_round_group]),
-    Theme(T_WORK, [wn_add, wn_sub, wn_make_up, wn_add_story, wn_temperature]),
-    Theme(T_WORK, [wn_mul_short, wn_mul_long, wn_div, wn_remainder, wn_order_of_operations,
-                   wn_mul_story, wn_square]),
-    Theme("Answer each question.",
-          [fm_factor_group, fm_multiple_group, fm_prime_group, fm_common_factor_group,
-           fm_hcf_lcm, fm_count_factors, fm_next_prime, fm_is_prime, fm_odd_even]),
-]
-DECIMALS = [
-    Theme("Write each answer as a decimal or a whole number.",
-          [dec_digit_value, dec_from_fraction, dec_order, dec_compare_group],
-          lead=decimal_line_lead, lead_chance=0.6),
-    Theme(T_WORK, [dec_add, dec_sub, dec_difference, dec_make_whole]),
-    Theme(T_WORK, [dec_times_tens, dec_times_digit, dec_divide_digit]),
-    Theme("Write the number only, without the £ sign. For £3.85 write 3.85.",
-          [money_total, money_change, money_many, money_pence, money_share]),
-    Theme("Round each number as the question asks.", [dec_round, dec_round_money]),
-]
-FRACTIONS = [
-    Theme("Write each fraction in its simplest form, for example 3/4.",
-          [fr_simplify, fr_from_decimal, fr_compare], lead=fraction_bars_lead),
-    Theme("Write the missing number.", [fr_equivalent]),
-    Theme("Change each number as the question asks. Write a mixed number with a space "
-          "between the whole number and the fraction, for example 1 2/3.", [fr_improper_to_mixed, fr_mixed_to_improper]),
-    Theme(T_UNITS, [fr_of_amount, fr_of_amount_story]),
-    Theme("Give each answer in its simplest form. Write an answer greater than 1 as a "
-          "mixed number, for example 1 2/3.", [fr_add_like, fr_sub_like, fr_one_minus]),
-]
-MEASUREMENT = [
-    Theme(T_UNITS, [ms_length, ms_length_story]),
-    Theme("Write numbers only, without units. Where the question gives a choice of two "
-          "units, write the one that fits best.", [ms_mass, ms_capacity, ms_mass_story,
-                                                   ms_unit_choice]),
-    Theme(T_UNITS, [ms_time_convert, ms_duration]),
-    Theme("Write numbers only, without units. Each question says which unit to use.",
-          [ms_square, ms_missing_side, ms_volume, ms_rectangle_words], lead=rectangle_lead),
-]
-GEOMETRY = [
-    Theme("Write one word or one number in each box.",
-          [gd_polygon_name, gd_polygon_count, gd_shape_fact, gd_shape_group],
-          lead=polygon_lead),
-    Theme("Write one word or one number in each box. Dashed lines show hidden edges.",
-          [gd_solid_fact], lead=solid_lead),
-    Theme("Give angles in degrees, as numbers only. Where the question gives a choice of "
-          "words, write one word.", [gd_angle_sum, gd_angle_type, gd_clock_turn],
-          lead=triangle_lead),
-    Theme("Use the bar chart to answer the questions. Where the answer is a word, write it as "
-          "it is written on the chart.", lead=chart_lead),
-    Theme(T_WORK, [av_mean, av_range, av_median, av_missing, av_scores]),
-]
-MIXED = ("Answer each question. Write numbers without units, fractions in their simplest "
-         "form (for example 3/4) and mixed numbers with a space (for example 1 2/3).")
-MOCK_MIXED = [
-    Theme(MIXED, [wn_mul_long, wn_order_of_operations, fm_hcf_lcm, wn_round, dec_sub,
-                  dec_times_tens, fr_of_amount, fr_add_like, fr_improper_to_mixed, ms_length,
-                  gd_angle_sum, av_mean, mk_trip, mk_book, fm_factor_group],
-          lead=polygon_lead, lead_chance=0.5),
-    Theme(MIXED, [wn_add_story, wn_div, dec_add, dec_round, money_change, fr_simplify,
-                  fr_sub_like, ms_capacity, ms_duration, ms_missing_side, gd_polygon_count,
-                  av_missing, mk_tickets, mk_tank, mk_fence, fm_prime_group],
-          lead=rectangle_lead, lead_chance=0.5),
-    Theme(MIXED, [wn_temperature, wn_mul_story, dec_times_digit, money_many, fr_equivalent,
-                  fr_mixed_to_improper, fr_of_amount_story, ms_mass, ms_time_convert,
-                  gd_clock_turn, av_range, mk_mean_missing, mk_journey, wn_round_group],
-          lead=lambda p, room: fraction_bars_lead(p, min(room, 2)), lead_chance=0.5),
-    Theme(MIXED, [wn_make_up, fm_count_factors, dec_difference, dec_from_fraction, money_share,
-                  fr_compare, fr_one_minus, ms_length_story, ms_volume, gd_angle_sum,
-                  av_median, mk_book, mk_fence, dec_compare_group, gd_shape_group],
-          lead=triangle_lead, lead_chance=0.5),
-    Theme(MIXED, [wn_sub, wn_remainder, fm_multiple_group, dec_times_tens, dec_round_money,
-                  money_total, fr_simplify, fr_from_decimal, fr_add_like, ms_time_convert,
-                  ms_square, ms_length, gd_angle_type, av_scores, mk_tickets, mk_journey],
-          lead=whole_line_lead, lead_chance=0.5),
-]
-MOCK_TOPICS = WHOLE_NUMBERS + DECIMALS + FRACTIONS + MEASUREMENT + GEOMETRY
-TOPIC_THEMES = [WHOLE_NUMBERS, DECIMALS, FRACTIONS, MEASUREMENT, GEOMETRY]
+WN_PLACE = [F(wn_digit_value), F(wn_words), F(wn_more_less), F(wn_digits_make), F(wn_order)]
+WN = {
+    "line": (T_ANSWER, WN_PLACE, whole_line_lead),
+    "place": (T_ANSWER, WN_PLACE, None),
+    "round": ("Round each number as the question asks.",
+              [F(wn_round), F(wn_round_group, 1, 3), F(wn_round_bounds, 3, 5)], None),
+    "addsub": (T_WORK, [F(wn_add), F(wn_sub), F(wn_make_up), F(wn_missing, 4, 5),
+                        F(wn_negative_sum, 3, 5)], None),
+    "muldiv": (T_WORK, [F(wn_mul), F(wn_div), F(wn_remainder, 2, 5),
+                        F(wn_order_of_operations, 4, 5), F(wn_square, 3, 5)], None),
+    "stories": (T_ANSWER, [F(wn_add_story), F(wn_mul_story), F(wn_temperature, 3, 5)], None),
+    "factors": (T_ANSWER, [F(wn_odd_even, 1, 3), F(fm_multiple_group, 1, 3), F(fm_factor_group, 2, 4),
+                           F(fm_prime_group, 3, 5), F(fm_square_group, 3, 3), F(fm_factor_pair, 3, 4),
+                           F(fm_count_factors, 3, 4), F(fm_next_prime, 3, 4), F(fm_is_prime, 3, 3),
+                           F(fm_common_factor_group, 4, 4), F(fm_hcf_lcm, 4, 5),
+                           F(fm_reasoning, 5, 5), F(wn_square, 5, 5)], None),
+}
+WN_PLANS = {
+    1: [("line", 3), ("place", 3), ("round", 3), ("addsub", 4), ("muldiv", 3), ("stories", 2),
+        ("factors", 2)],
+    2: [("line", 3), ("place", 3), ("round", 3), ("addsub", 3), ("muldiv", 3), ("stories", 2),
+        ("factors", 3)],
+    3: [("line", 3), ("place", 2), ("round", 3), ("addsub", 3), ("muldiv", 3), ("stories", 3),
+        ("factors", 3)],
+    4: [("line", 2), ("place", 2), ("round", 2), ("addsub", 3), ("muldiv", 4), ("stories", 3),
+        ("factors", 4)],
+    5: [("line", 2), ("place", 2), ("round", 2), ("addsub", 3), ("muldiv", 4), ("stories", 3),
+        ("factors", 4)],
+}
+
+DEC_PLACE = [F(dec_digit_value), F(dec_order), F(dec_compare_group, 2, 4), F(dec_from_fraction)]
+DEC = {
+    "line": (T_DECIMAL, DEC_PLACE, decimal_line_lead),
+    "place": (T_DECIMAL, DEC_PLACE, None),
+    "addsub": (T_DECIMAL, [F(dec_add), F(dec_sub), F(dec_difference, 3, 5), F(dec_make_whole)], None),
+    "muldiv": (T_DECIMAL, [F(dec_times_tens), F(dec_times_digit, 3, 5), F(dec_divide_digit, 3, 5)],
+               None),
+    "money": (T_ANSWER,
+              [F(money_total), F(money_change), F(money_many, 2, 5), F(money_pence, 1, 3),
+               F(money_share, 3, 5), F(money_best_buy, 5, 5)], None),
+    "round": ("Round each number as the question asks.", [F(dec_round), F(dec_round_money, 2, 5)],
+              None),
+}
+DEC_PLANS = {
+    1: [("line", 3), ("place", 3), ("addsub", 4), ("muldiv", 3), ("money", 4), ("round", 3)],
+    2: [("line", 3), ("place", 3), ("addsub", 4), ("muldiv", 4), ("money", 3), ("round", 3)],
+    3: [("line", 3), ("place", 3), ("addsub", 4), ("muldiv", 4), ("money", 3), ("round", 3)],
+    4: [("line", 3), ("place", 3), ("addsub", 4), ("muldiv", 4), ("money", 3), ("round", 3)],
+    5: [("line", 3), ("place", 3), ("addsub", 3), ("muldiv", 4), ("money", 4), ("round", 3)],
+}
+
+FR_CHANGE = [F(fr_equivalent, 1, 3), F(fr_simplify, 2, 5), F(fr_compare, 2, 5),
+             F(fr_improper_to_mixed, 3, 4), F(fr_mixed_to_improper, 3, 4), F(fr_from_decimal, 3, 5)]
+FR = {
+    "bars": (T_FRACTIONS, [F(fr_simplify, 2, 5), F(fr_compare, 2, 5), F(fr_add, 1, 1)],
+             fraction_bars_lead),
+    "line": (T_FRACTIONS, [F(fr_compare, 2, 5), F(fr_simplify, 2, 5)], fraction_line_lead),
+    "change": (T_ANSWER, FR_CHANGE, None),
+    "calc": (T_FRACTIONS, [F(fr_add), F(fr_multiply, 4, 5)], None),
+    "of": (T_ANSWER, [F(fr_of_amount), F(fr_percent, 4, 5)], None),
+    "story": (T_ANSWER, [F(fr_story)], None),
+}
+FR_PLANS = {
+    1: [("bars", 3), ("change", 3), ("calc", 5), ("of", 5), ("story", 4)],
+    2: [("bars", 3), ("line", 2), ("change", 4), ("calc", 4), ("of", 4), ("story", 3)],
+    3: [("bars", 2), ("line", 3), ("change", 5), ("calc", 4), ("of", 3), ("story", 3)],
+    4: [("line", 3), ("change", 5), ("calc", 5), ("of", 4), ("story", 3)],
+    5: [("line", 3), ("change", 4), ("calc", 6), ("of", 4), ("story", 3)],
+}
+
+MS = {
+    "length": (T_UNITS, [F(ms_length), F(ms_length_story), F(ms_miles, 5, 5)], None),
+    "masscap": (T_UNITS, [F(ms_mass), F(ms_capacity), F(ms_mass_story), F(ms_capacity_story),
+                          F(ms_unit_choice, 1, 1)], None),
+    "time": (T_UNITS, [F(ms_time_convert), F(ms_duration)], None),
+    "area": (T_UNITS, [F(ms_rectangle_words, 1, 4), F(ms_square, 2, 3), F(ms_missing_side, 3, 4),
+                       F(ms_volume, 4, 5), F(ms_cost_area, 5, 5)], rectangle_lead),
+    "areas": (T_UNITS, [F(ms_rectangle_words, 1, 4), F(ms_square, 2, 3), F(ms_missing_side, 3, 4),
+                        F(ms_volume, 4, 5), F(ms_cost_area, 5, 5)], None),
+}
+MS_PLANS = {lv: [("length", 5), ("masscap", 5), ("time", 5), ("area", 2), ("areas", 3)]
+            for lv in range(1, 6)}
+
+GD_SHAPE_FACTS = [F(gd_polygon_name, 1, 2), F(gd_polygon_count, 1, 1), F(gd_shape_fact, 1, 2),
+                  F(gd_shape_group, 1, 2), F(gd_angle_type, 1, 3), F(gd_turns, 2, 2)]
+T_SHAPES = "Write a name or a number in each box."
+T_SOLIDS = "Write a name or a number in each box. Dashed lines show hidden edges."
+T_ANGLES = T_ANSWER
+GD = {
+    "polygons": (T_SHAPES, GD_SHAPE_FACTS, polygon_lead),
+    "facts": (T_SHAPES, GD_SHAPE_FACTS + [F(gd_solid_fact, 1, 3)], None),
+    "solids": (T_SOLIDS, [F(gd_solid_fact, 1, 3), F(gd_angle_type, 1, 3)], solid_lead),
+    "triangle": (T_ANGLES, [F(gd_angle_sum, 3, 4), F(gd_clock_turn, 3, 3), F(gd_regular_angles, 5, 5),
+                            F(gd_clock_angle, 5, 5)], triangle_lead),
+    "rays": (T_ANGLES, [F(gd_angle_sum, 3, 4), F(gd_angle_type, 3, 3), F(gd_clock_turn, 3, 4)],
+             rays_lead),
+    "angles": (T_ANGLES, [F(gd_angle_sum, 3, 4), F(gd_angle_type, 3, 3), F(gd_clock_turn, 3, 4),
+                          F(gd_regular_angles, 5, 5), F(gd_clock_angle, 5, 5)], None),
+    "chart": ("Use the bar chart to answer the questions.", [F(data_pictogram, 1, 2),
+                                                              F(av_mean, 3, 5)], chart_lead),
+    "pie": ("Use the pie chart to answer the questions.", [], pie_lead),
+    "data": (T_ANSWER, [F(data_pictogram, 1, 2), F(data_votes, 1, 2)], None),
+    "averages": (T_ANSWER, [F(av_mean, 3, 5), F(av_range, 3, 4), F(av_median, 3, 5),
+                            F(av_missing, 4, 5), F(av_mean_change, 5, 5)], None),
+}
+GD_PLANS = {
+    1: [("polygons", 3), ("facts", 5), ("solids", 3), ("chart", 4), ("data", 5)],
+    2: [("polygons", 3), ("facts", 5), ("solids", 3), ("chart", 4), ("data", 5)],
+    3: [("triangle", 3), ("rays", 3), ("angles", 4), ("solids", 3), ("chart", 3), ("averages", 4)],
+    4: [("triangle", 3), ("rays", 3), ("angles", 5), ("chart", 3), ("averages", 6)],
+    5: [("triangle", 3), ("angles", 5), ("pie", 3), ("chart", 3), ("averages", 6)],
+}
+
+TOPIC_THEMES = [(WN, WN_PLANS), (DEC, DEC_PLANS), (FR, FR_PLANS), (MS, MS_PLANS), (GD, GD_PLANS)]
+
+# The mock examination: every topic's templates at the paper's level, with
+# stories that join two topics.
+MOCK_ARITHMETIC = [F(wn_add), F(wn_sub), F(wn_mul), F(wn_div), F(wn_order_of_operations, 4, 5),
+                   F(dec_add), F(dec_sub), F(dec_times_tens), F(dec_times_digit, 3, 5),
+                   F(dec_divide_digit, 3, 5), F(fr_add), F(fr_multiply, 4, 5), F(fr_of_amount),
+                   F(fr_percent, 4, 5), F(wn_negative_sum, 3, 5), F(wn_square, 3, 5)]
+MOCK_REASONING = [F(wn_digit_value), F(wn_round), F(wn_round_bounds, 3, 5), F(wn_order),
+                  F(fm_prime_group, 3, 5), F(fm_hcf_lcm, 4, 5), F(fm_reasoning, 5, 5),
+                  F(fm_multiple_group, 1, 3), F(fm_factor_group, 2, 4), F(dec_order),
+                  F(dec_round), F(dec_from_fraction), F(fr_compare, 2, 5), F(fr_simplify, 2, 5),
+                  F(fr_from_decimal, 3, 5), F(ms_length), F(ms_mass), F(ms_capacity),
+                  F(ms_time_convert), F(gd_angle_sum, 3, 4), F(gd_regular_angles, 5, 5),
+                  F(gd_shape_fact, 1, 2), F(gd_polygon_name, 1, 2), F(av_mean, 3, 5),
+                  F(av_median, 3, 5), F(gd_turns, 2, 2), F(gd_angle_type, 1, 3)]
+MOCK_PROBLEMS = [F(wn_add_story), F(wn_mul_story), F(money_total), F(money_change),
+                 F(fr_story), F(ms_length_story), F(ms_mass_story), F(ms_capacity_story),
+                 F(ms_duration), F(mk_shop, 1, 2), F(mk_journey, 2, 4), F(mk_trip, 3, 5),
+                 F(mk_tickets, 3, 5), F(mk_recipe, 3, 5), F(mk_savings, 3, 5), F(mk_paint, 4, 5),
+                 F(av_missing, 4, 5), F(wn_temperature, 3, 5), F(ms_cost_area, 5, 5),
+                 F(money_best_buy, 5, 5)]
+MOCK = {
+    "arithmetic": (T_WORK, MOCK_ARITHMETIC, None),
+    "reasoning": (T_ANSWER, MOCK_REASONING, None),
+    "problems": (T_ANSWER, MOCK_PROBLEMS, None),
+}
+# The figure pages of the mock, one pair per paper, each from another topic.
+MOCK_FIGURES = {
+    1: [(WN, "line", 3), (GD, "chart", 4)],
+    2: [(FR, "bars", 3), (MS, "area", 4)],
+    3: [(GD, "triangle", 3), (DEC, "line", 4)],
+    4: [(MS, "area", 3), (FR, "line", 4)],
+    5: [(GD, "pie", 3), (WN, "line", 4)],
+}
 
 
-class ThemeRounds:
-    """Hands out a pool of themes in shuffled rounds, carried on from one
-    paper to the next, so the papers of a topic share its themes fairly."""
+def mock_plan(lv):
+    first, second = MOCK_FIGURES[lv]
+    return [(MOCK, "arithmetic", 8), first, (MOCK, "reasoning", 6), second, (MOCK, "problems", 4)]
 
-    def __init__(self, pool, seed):
-        self.pool = pool
-        self.rng = random.Random(seed)
-        self.queue = []
 
-    def take(self, count):
-        """The next count themes, without a repeat while the pool lasts."""
-        taken = []
-        while len(taken) < count:
-            if len(self.queue) < len(self.pool):
-                round_ = list(self.pool)
-                self.rng.shuffle(round_)
-                self.queue += round_
-            fresh = [i for i, theme in enumerate(self.queue) if theme not in taken]
-            pick = fresh[0] if fresh and len(taken) < len(self.pool) else 0
-            taken.append(self.queue.pop(pick))
-        return taken
+def theme_of(table, name, lv):
+    instruction, fillers, lead = table[name]
+    # Lettered rows after a figure stay few, so the figure and its
+    # questions are seen together.
+    return Theme(instruction, at_level(fillers, lv), lead=lead, per_page=6 if lead else 20)
 
 
 def make_papers():
-    rounds = [ThemeRounds(pool, 31 * (i + 1)) for i, pool in enumerate(TOPIC_THEMES)]
-    mock_many, mock_few = ThemeRounds(MOCK_TOPICS, 601), ThemeRounds(MOCK_MIXED, 607)
+    asked, letters = set(), {}
     for number in range(1, 31):
         topic, place = (number - 1) // 5, (number - 1) % 5
-        layout = LAYOUTS[(place + topic) % len(LAYOUTS)]
+        level = place + 1
+        paper = Paper(number, level, asked, letters)
         if topic < 5:
-            source = rounds[topic]
+            table, plans = TOPIC_THEMES[topic]
+            sections = [(table, name, blanks) for name, blanks in plans[level]]
         else:
-            # Pages of one or two blanks each take a topic's own themes;
-            # larger pages mix questions from every topic.
-            source = mock_many if len(layout) >= 10 else mock_few
-        paper = Paper(number)
-        themes = source.take(len(layout))
-        yield paper, [build_page(paper, theme, room) for theme, room in zip(themes, layout)]
+            sections = mock_plan(level)
+        pages, carry = [], 0
+        for table, name, blanks in sections:
+            blanks += carry
+            made = build_section(paper, theme_of(table, name, level), blanks)
+            carry = blanks - sum(item.size for page in made for item in page.items)
+            pages += made
+        assert carry == 0, (number, carry)
+        yield paper, pages
 
 
-def paper_text(number, pages):
-    topic, place = (number - 1) // 5, (number - 1) % 5
-    lines = [f"# Topic {topic + 1}: {TOPICS[topic]}, paper {place + 1}",
+def paper_text(paper, pages):
+    topic, place = (paper.number - 1) // 5, (paper.number - 1) % 5
+    lines = [f"level: {paper.level}",
+             f"# Topic {topic + 1}: {TOPICS[topic]}, paper {place + 1}",
              "# Written by tools/course/make_maths.py: change the templates there and run it again."]
     for page in pages:
         lines += ["", "=== page", f"instruction: {page.instruction}"]
@@ -2075,17 +4086,18 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "resources",
                                                               "course", "maths")
+    papers = []
+    for paper, pages in make_papers():
+        check_paper(paper.number, pages, paper.figures)
+        papers.append((paper, pages))
     os.makedirs(out, exist_ok=True)
     for name in os.listdir(out):
         if re.fullmatch(r"paper\d\d(-fig\d+\.svg|\.txt)", name):
             os.remove(os.path.join(out, name))
-    for paper, pages in make_papers():
-        number = paper.number
-        blanks = sum(item.size for page in pages for item in page.items)
-        assert blanks == BLANKS_PER_PAPER, (number, blanks)
-        with open(os.path.join(out, f"paper{number:02d}.txt"), "w", encoding="utf-8",
+    for paper, pages in papers:
+        with open(os.path.join(out, f"paper{paper.number:02d}.txt"), "w", encoding="utf-8",
                   newline="\n") as f:
-            f.write(paper_text(number, pages))
+            f.write(paper_text(paper, pages))
         for name, svg in paper.figures:
             with open(os.path.join(out, name), "w", encoding="utf-8", newline="\n") as f:
                 f.write(svg)
