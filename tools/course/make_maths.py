@@ -949,12 +949,20 @@ def shape_of(question):
     return " ".join(shape.split()[:6]) if len(question) > 45 else shape
 
 
+def numbers_of(item):
+    """The numbers a question and its answer hold: 7 x 5 = 35 and 35 / 5 = 7
+    hold the same, so one would give the other away."""
+    keys = item.keys if isinstance(item, Group) else [item.key]
+    found = re.findall(r"\d[\d,]*(?:\.\d+)?", item.question + " " + " ".join(keys))
+    return frozenset(n.replace(",", "") for n in found)
+
+
 def too_alike(paper, page_shapes, question):
-    """A story is told once on a page and twice in a paper; a bare sum may
-    come back as drill, but not more than twice on a page."""
+    """A story is told once in a paper; a bare sum may come back as drill,
+    but not more than twice on a page."""
     shape = shape_of(question)
     if len(question) > 45:
-        return shape in page_shapes or paper.shapes.count(shape) >= 2
+        return shape in paper.shapes
     return page_shapes.count(shape) >= 2
 
 
@@ -1011,6 +1019,7 @@ def fill_section(paper, theme, blanks, per_page, one_page=False):
             paper.room = room - sum(i.size for i in items)
             item = filler(paper, paper.level)
             if item is None or item.size > paper.room or item.question in paper.asked \
+                    or numbers_of(item) in [numbers_of(i) for i in items] \
                     or (strict and too_alike(paper, page_shapes, item.question)):
                 misses += 1
                 strict = misses < 400
@@ -1411,7 +1420,7 @@ def story_sizes(r, lv):
 
 def wn_add_story(p, lv):
     r = p.rng
-    if lv >= 4 and r.random() < 0.6:
+    if lv == 5 or (lv == 4 and r.random() < 0.6):
         story, expr = r.choice(TWO_STEP_STORIES)
         a, b = story_sizes(r, lv)
         c = r.randint(b // 3, b)
@@ -1433,7 +1442,7 @@ def wn_add_story(p, lv):
 
 def wn_temperature(p, lv):
     r = p.rng
-    kind = r.randrange({3: 2, 4: 3, 5: 3}[lv])
+    kind = r.choice({3: [0, 1], 4: [1, 2], 5: [3, 4]}[lv])
     if kind == 0:
         a, b = r.randint(1, 9), r.randint(10, 18)
         return num(f"The temperature was {a} °C. It fell by {b} degrees. What is the "
@@ -1442,11 +1451,18 @@ def wn_temperature(p, lv):
         a, b = r.randint(2, 12), r.randint(3, 20)
         return num(f"The temperature was -{a} °C. It rose by {b} degrees. What is the "
                    f"temperature now?", f"{b} - {a}", 2, "°C")
-    if lv == 4:
+    if kind == 2:
         a, b = r.randint(3, 15), r.randint(2, 20)
         town, other = r.sample(["Oslo", "Leeds", "Cairo", "Moscow", "Dublin", "Paris"], 2)
         return num(f"At midnight it was -{a} °C in {town} and {b} °C in {other}. How many "
                    f"degrees warmer was {other}?", f"{b} + {a}", 2, "°C")
+    if kind == 3:
+        cold = r.choice(["Oslo", "Moscow", "Helsinki", "Ottawa"])
+        warm = r.choice(["Rome", "Lisbon", "Athens", "Madrid"])
+        a = r.randint(6, 18)
+        gap = r.randint(a + 2, 32)
+        return num(f"At noon it was -{a} °C in {cold}. That was {gap} degrees colder than in {warm}. "
+                   f"What was the temperature in {warm}?", f"{gap} - {a}", 3, "°C")
     a, b, c = r.randint(2, 9), r.randint(12, 20), r.randint(14, 25)
     return num(f"At 6 am the temperature was -{a} °C. By noon it had risen by {b} degrees, "
                f"and by midnight it had fallen by {c} degrees. What was the temperature at "
@@ -1638,15 +1654,10 @@ def wn_square(p, lv):
             return num(f"What is {a} squared?", f"{a} * {a}", 1)
         return num(f"{a}² =", f"{a} * {a}", 1)
     if lv == 4:
-        if r.random() < 0.5:
-            a = r.choice([20, 30, 40, 50, 60, 70, 80, 90, 11, 13, 15])
+        a = r.choice([20, 30, 40, 50, 60, 70, 80, 90, 11, 13, 14, 15, 25])
+        if r.random() < 0.6:
             return num(f"{a}² =", f"{a} * {a}", 2)
-        low = r.randint(5, 14) ** 2 - r.randint(1, 6)
-        high = low + r.randint(8, 14)
-        squares = [n * n for n in range(1, 30) if low < n * n < high]
-        if len(squares) != 1:
-            return None
-        return num_read(f"Which square number lies between {low} and {high}?", squares[0], 1)
+        return num_read(f"Which number multiplied by itself makes {g(a * a)}?", a, 2)
     kind = r.randrange(3)
     if kind == 0:
         a = r.randint(3, 10)
@@ -2221,6 +2232,15 @@ def dec_round_money(p, lv):
             return None
         return num_read(f"Round {pounds(Fraction(pence, 100))} to the nearest pound.",
                         Fraction((pence + 50) // 100), 1, "£")
+    if lv >= 4:
+        # An estimate: each price rounded to the nearest pound, then added.
+        prices = [r.randint(101, 1999 if lv == 4 else 4999) for _ in range(3 if lv == 4 else 4)]
+        if any(p % 100 in (0, 50) for p in prices):
+            return None
+        shown = listed([pounds(Fraction(p, 100)) for p in prices])
+        return num(f"To estimate the total of {shown}, round each price to the nearest pound and "
+                   f"add. What is the estimate?",
+                   " + ".join(str((p + 50) // 100) for p in prices), 2, "£")
     if pence % 10 in (0, 5):
         return None
     rounded = Fraction((pence + 5) // 10 * 10, 100)
@@ -2440,13 +2460,15 @@ def fr_add(p, lv):
         x, y = proper(r, [d1]), proper(r, [d2])
     elif lv == 4:
         d1, d2 = r.sample([3, 4, 5, 6, 7, 8, 9, 10], 2)
-        if d1 % d2 == 0 or d2 % d1 == 0:
+        if d1 % d2 == 0 or d2 % d1 == 0 or lcm(d1, d2) > 30:
             return None
         x, y = proper(r, [d1]), proper(r, [d2])
         if x is not None and r.random() < 0.4:
             x += r.randint(1, 3)
     else:
         d1, d2 = r.sample([3, 4, 5, 6, 8, 9, 10, 12], 2)
+        if lcm(d1, d2) > 40:
+            return None
         x, y = proper(r, [d1]), proper(r, [d2])
         if x is None or y is None:
             return None
@@ -2545,7 +2567,7 @@ def fr_of_amount(p, lv):
     x = proper(r, [3, 4, 5, 6, 7, 8, 9])
     if x is None or x.numerator == 1:
         return None
-    whole = x.denominator * r.randint(3, 15)
+    whole = x.denominator * r.randint(5, 15)
     part = x * whole
     if r.random() < 0.6:
         return num(f"{fs(x)} of a number is {part}. What is the number?",
@@ -2574,8 +2596,10 @@ def fr_percent(p, lv):
         value = Fraction(r.randint(1, 99), 100)
         return num(f"Write {dec(value)} as a percentage.", f"{dec(value)} * 100", 1, "%")
     if kind == 0:
-        pc = r.choice([15, 35, 45, 65, 30, 70, 5])
+        pc = r.choice([15, 35, 45, 55, 65, 85])
         n = r.randint(2, 30) * 20
+        if n % 100 == 0:
+            return None
         return num(f"What is {pc}% of {n}?", f"{pc} / 100 * {n}", 2)
     if kind == 1:
         whole = r.choice([20, 25, 40, 50, 80])
@@ -2601,6 +2625,7 @@ def fr_story(p, lv):
             return num(f"{name} has {n} stickers and gives {fs(1, d)} of them to a friend. How "
                        f"many stickers does {HE[name]} give away?", f"1/{d} * {n}", 1)
         if kind == 1:
+            n = d * r.randint(20 // d + 1, 32 // d)
             return num(f"There are {n} children in a class. {fs(1, d)} of them have a dog. How "
                        f"many children have a dog?", f"1/{d} * {n}", 1)
         if kind == 2:
@@ -2621,10 +2646,13 @@ def fr_story(p, lv):
             return None
         a, b = x.numerator, x.denominator
         n = b * r.randint(2, 8)
+        # A class holds 20 to 32 pupils.
+        pupils = b * r.randint(20 // b + 1, 32 // b)
         f = f"{a}/{b} * {n}"
+        g_class = f"{a}/{b} * {pupils}"
         stories = {2: [
-            (f"There are {n} pupils in a class. {fs(x)} of them walk to school. How many pupils walk "
-             f"to school?", f, None),
+            (f"There are {pupils} pupils in a class. {fs(x)} of them walk to school. How many pupils "
+             f"walk to school?", g_class, None),
             (f"A box holds {n} eggs. {fs(x)} of them are brown. How many brown eggs are there?", f, None),
             (f"A ribbon is {n} cm long. {name} uses {fs(x)} of it. How much ribbon does {HE[name]} "
              f"use?", f, "cm"),
@@ -2639,8 +2667,8 @@ def fr_story(p, lv):
              f"{n} - {f}", "£"),
             (f"A film lasts {n} minutes. {name} has watched {fs(x)} of it. How long is left?",
              f"{n} - {f}", "minutes"),
-            (f"There are {n} pupils in a class and {fs(x)} of them are girls. How many boys are "
-             f"there?", f"{n} - {f}", None),
+            (f"There are {pupils} pupils in a class and {fs(x)} of them are girls. How many boys are "
+             f"there?", f"{pupils} - {g_class}", None),
             (f"A tank holds {n} litres of water when it is full. It is {fs(x)} full. How much more "
              f"water will fill it?", f"{n} - {f}", "litres")]}[lv]
         question, expr, unit = r.choice(stories)
@@ -2649,22 +2677,24 @@ def fr_story(p, lv):
         first, second = r.choice([((1, 4), (3, 8)), ((1, 2), (1, 4)), ((3, 8), (1, 4)),
                                   ((1, 5), (1, 2)), ((3, 10), (2, 5)), ((1, 3), (1, 4)),
                                   ((1, 6), (1, 3)), ((2, 9), (1, 3)), ((1, 8), (1, 2))])
-        n = lcm(first[1], second[1]) * r.randint(2, 12)
+        step = lcm(first[1], second[1])
         x, y = fs(*first), fs(*second)
-        expr = f"{n} - {first[0]}/{first[1]} * {n} - {second[0]}/{second[1]} * {n}"
+        # Each story's whole in a believable range: a book of 120 to 400 pages.
         stories = [
-            (f"A book has {n} pages. {name} reads {x} of the book on Monday and {y} of it on Tuesday. "
-             f"How many pages are left to read?", None),
-            (f"A farmer has {n} sheep. {x} of them are black and {y} are brown. The rest are white. "
-             f"How many sheep are white?", None),
-            (f"In a school of {n} pupils, {x} walk to school and {y} come by car. The rest come by "
-             f"bus. How many pupils come by bus?", None),
-            (f"{name} has £{n}. {HE[name].capitalize()} spends {x} of it on a coat and {y} of it on "
-             f"shoes. How much money is left?", "£"),
-            (f"A path is {n} m long. {x} of it is paved on Monday and {y} of it on Tuesday. How much "
-             f"of the path is still to pave?", "m")]
-        question, unit = r.choice(stories)
-        return num(question, expr, 3, unit)
+            ("A book has {n} pages. {name} reads {x} of the book on Monday and {y} of it on Tuesday. "
+             "How many pages are left to read?", None, (120, 400)),
+            ("A farmer has {n} sheep. {x} of them are black and {y} are brown. The rest are white. "
+             "How many sheep are white?", None, (40, 240)),
+            ("In a school of {n} pupils, {x} walk to school and {y} come by car. The rest come by "
+             "bus. How many pupils come by bus?", None, (150, 600)),
+            ("{name} has £{n}. {he} spends {x} of it on a coat and {y} of it on shoes. How much "
+             "money is left?", "£", (40, 240)),
+            ("A path is {n} m long. {x} of it is paved on Monday and {y} of it on Tuesday. How much "
+             "of the path is still to pave?", "m", (40, 300))]
+        story, unit, (low, high) = r.choice(stories)
+        n = step * r.randint(-(-low // step), high // step)
+        expr = f"{n} - {first[0]}/{first[1]} * {n} - {second[0]}/{second[1]} * {n}"
+        return num(story.format(n=n, name=name, he=HE[name].capitalize(), x=x, y=y), expr, 3, unit)
     first, then = r.choice([((1, 4), (1, 3)), ((1, 3), (1, 4)), ((2, 5), (1, 2)), ((1, 2), (1, 3)),
                             ((3, 8), (2, 5)), ((1, 5), (1, 4)), ((1, 6), (2, 5)), ((2, 7), (3, 5))])
     total = first[1] * then[1] * r.randint(2, 8)
@@ -2774,6 +2804,10 @@ def convert(p, lv, family):
         return num(f"Write {g(value)} cm in kilometres, as a decimal.", f"{value} / 100000", 2, "km")
     if factor != 1000:
         big, big_name, small, small_name, factor = UNITS["length"][2]
+    if kind == 2:
+        value = Fraction(r.randint(1, 9) * 1000 + r.randint(1, 99))
+        return num(f"Write {quantity(value, small)} in {big_name}, as a decimal.",
+                   f"{value} / 1000", 2, "litres" if big == "l" else big)
     value = random_decimal(r, 0, 9, 3)
     return num(f"Write {quantity(value, big)} in {small_name}.", f"{dec(value)} * {factor}", 2,
                small)
@@ -2828,7 +2862,7 @@ def ms_length_story(p, lv):
                    f"the rest of the plank in centimetres?", f"{length} * 100 - {used}", 2, "cm")
     if lv == 4:
         laps, track = r.randint(3, 12), r.choice([250, 400, 300])
-        if kind == 0:
+        if kind == 0 and laps * track % 1000:
             return num(f"A running track is {track} m long. {name} runs {laps} laps. How far does "
                        f"{HE[name]} run, in kilometres? Give your answer as a decimal.",
                        f"{laps} * {track} / 1000", 2, "km")
@@ -3172,7 +3206,7 @@ def ms_cost_area(p, lv):
                    f"{tile} cm long are needed to cover it?", f"({a} / {tile}) * ({b} / {tile})", 3)
     a, b = r.randint(12, 30), r.randint(8, 20)
     each = price(r, 2, 9, 50)
-    if a == b:
+    if a <= b:
         return None
     return num(f"A rectangular garden is {a} m long and {b} m wide. Fencing costs {pounds(each)} a "
                f"metre. How much does it cost to fence all the way round the garden?",
@@ -3432,7 +3466,7 @@ def rays_lead(p, lv, room):
 
 def gd_angle_sum(p, lv):
     r = p.rng
-    kind = r.randrange(4)
+    kind = r.randrange(4 if lv == 3 else 7)
     if lv == 3:
         if kind == 0:
             a = r.randint(15, 165)
@@ -3463,11 +3497,59 @@ def gd_angle_sum(p, lv):
         a = r.randint(40, 80)
         return num(f"One angle of a parallelogram is {a}°. What is the size of the angle next to "
                    f"it?", f"180 - {a}", 2, "°")
+    if kind == 4:
+        a = r.randint(35, 80)
+        return num(f"In an isosceles triangle each of the two equal angles is {a}°. What is the size "
+                   f"of the third angle?", f"180 - 2 * {a}", 2, "°")
+    if kind == 5:
+        a = r.randint(25, 70)
+        return num(f"Two straight lines cross. One of the four angles they make is {a}°. What is the "
+                   f"size of the angle next to it?", f"180 - {a}", 2, "°")
+    if kind == 6:
+        a, b = r.randint(50, 130), r.randint(40, 120)
+        if a + b >= 270:
+            return None
+        return num(f"Four angles meet at a point. One is a right angle and two others are {a}° and "
+                   f"{b}°. What is the fourth angle?", f"360 - 90 - {a} - {b}", 3, "°")
     sides, name = r.choice([(5, "pentagon"), (6, "hexagon"), (7, "heptagon"), (8, "octagon")])
     return num(f"What do the interior angles of {a_an(name)} add up to?", f"({sides} - 2) * 180", 2, "°")
 
 
 REGULAR = {5: "pentagon", 6: "hexagon", 8: "octagon", 9: "nonagon", 10: "decagon", 12: "dodecagon"}
+
+
+def gd_polygon_reasoning(p, lv):
+    """Level 5: angle facts used backwards, and the exterior angle of a triangle."""
+    r = p.rng
+    kind = r.randrange(3)
+    if kind == 0:
+        sides = r.randint(5, 12)
+        return num(f"The interior angles of a polygon add up to {g((sides - 2) * 180)}°. How many "
+                   f"sides does it have?", f"{(sides - 2) * 180} / 180 + 2", 3)
+    if kind == 1:
+        sides = r.choice([5, 6, 8, 9, 10, 12])
+        inner = (sides - 2) * 180 // sides
+        return num(f"Each interior angle of a regular polygon is {inner}°. How many sides does it "
+                   f"have?", f"360 / (180 - {inner})", 3)
+    a, b = r.randint(35, 75), r.randint(35, 75)
+    return num(f"An exterior angle of a triangle is {a + b}°. One of the two interior angles opposite "
+               f"it is {a}°. What is the other?", f"{a + b} - {a}", 3, "°")
+
+
+def gd_compass(p, lv):
+    """Turns between compass points, in degrees."""
+    r = p.rng
+    points = ["north", "north-east", "east", "south-east", "south", "south-west", "west", "north-west"]
+    start = r.randrange(8)
+    eighths = r.choice([1, 3, 5, 6, 7] if lv >= 4 else [2, 4, 6])
+    way = r.choice(["clockwise", "anticlockwise"])
+    end = (start + (eighths if way == "clockwise" else -eighths)) % 8
+    if r.random() < 0.5 and end % 2 == 0:
+        # Only the four main directions are asked for by name: they have one spelling.
+        return word(f"You face {points[start]} and turn {eighths * 45}° {way}. Which way do you face "
+                    f"now?", points[end], 1)
+    return num(f"You face {points[start]} and turn {way} until you face {points[end]}. Through how "
+               f"many degrees do you turn?", f"{eighths} * 45", 2, "°")
 
 
 def gd_regular_angles(p, lv):
@@ -3514,7 +3596,6 @@ CHARTS = [
          total="How many pupils chose a fruit altogether?",
          most="Which fruit was chosen by the most pupils?",
          least="Which fruit was chosen by the fewest pupils?",
-         over="Which two fruits were each chosen by more than {x} pupils?",
          share="What fraction of the pupils chose {c}?", lower=True, most_value=500),
     dict(title="Pets owned by Class 6", x="Pet", y="Number of pets",
          labels=["Dogs", "Cats", "Fish", "Rabbits", "Hamsters"],
@@ -3523,14 +3604,12 @@ CHARTS = [
          total="How many pets does Class 6 own altogether?",
          most="Which kind of pet does Class 6 own the most of?",
          least="Which kind of pet does Class 6 own the fewest of?",
-         over="Which two kinds of pet does Class 6 own more than {x} of?",
          share="What fraction of Class 6's pets are {c}?", lower=True, most_value=20),
     dict(title="Books read in a month", x="Name", y="Number of books",
          labels=["Ava", "Ben", "Chloe", "Dev", "Ella"],
          count="How many books did {c} read?", more="How many more books did {a} read than {b}?",
          total="How many books did the five friends read altogether?",
          most="Who read the most books?", least="Who read the fewest books?",
-         over="Which two children each read more than {x} books?",
          mean="What is the mean number of books read by the five friends?", lower=False,
          most_value=30),
     dict(title="Colours of cars in a car park", x="Colour", y="Number of cars",
@@ -3540,7 +3619,6 @@ CHARTS = [
          total="How many cars were in the car park altogether?",
          most="Which colour of car was the most common?",
          least="Which colour of car was the least common?",
-         over="Which two colours had more than {x} cars each?",
          share="What fraction of the cars were {c}?", lower=True, most_value=500),
     dict(title="Tickets sold for the school fair", x="Day", y="Number of tickets",
          labels=["Mon", "Tue", "Wed", "Thu", "Fri"],
@@ -3549,7 +3627,6 @@ CHARTS = [
          total="How many tickets were sold in the five days altogether?",
          most="On which day were the most tickets sold? Write the day as it is shown on the chart.",
          least="On which day were the fewest tickets sold? Write the day as it is shown on the chart.",
-         over="On which two days were more than {x} tickets sold?",
          mean="What is the mean number of tickets sold a day?", lower=False, most_value=500),
     dict(title="Visitors to a museum", x="Day", y="Number of visitors",
          labels=["Mon", "Tue", "Wed", "Thu", "Fri"],
@@ -3558,14 +3635,12 @@ CHARTS = [
          total="How many people visited the museum in the five days altogether?",
          most="On which day did the most people visit? Write the day as it is shown on the chart.",
          least="On which day did the fewest people visit? Write the day as it is shown on the chart.",
-         over="On which two days did more than {x} people visit?",
          mean="What is the mean number of visitors a day?", lower=False, most_value=500),
     dict(title="Goals scored by a team", x="Player", y="Number of goals",
          labels=["Finn", "Gita", "Hugo", "Ivy", "Jay"],
          count="How many goals did {c} score?", more="How many more goals did {a} score than {b}?",
          total="How many goals did the five players score altogether?",
          most="Who scored the most goals?", least="Who scored the fewest goals?",
-         over="Which two players scored more than {x} goals each?",
          mean="What is the mean number of goals scored by the five players?", lower=False,
          most_value=20),
 ]
@@ -3624,9 +3699,6 @@ def chart_lead(p, lv, room):
         if math.gcd(values[i], total) > 1 or r.random() < 0.5:
             pool.append(fraction(chart["share"].format(c=shown(labels[i])) + " Give it in its "
                                  "simplest form.", f"{values[i]}/{total}", 3))
-    if room >= 2 and lv <= 3:
-        pool.append(group(chart["over"].format(x=values[order[-3]]),
-                          [labels[order[-1]].lower(), labels[order[-2]].lower()], 2))
     chosen, used = [], 0
     for item in r.sample(pool, len(pool)):
         if used + item.size <= min(room, 5):
@@ -3674,7 +3746,7 @@ def pie_lead(p, lv, room):
     items = [num(f"The pie chart shows {title[0].lower()}{title[1:]}. How many "
                  f"{slices_asked[i][1]}?", f"{slices[i][1]} / 360 * {people}", 3)]
     if room > 1:
-        items.append(num(f"What angle does the slice for {labels[-1].lower()} make at the centre of "
+        items.append(num(f"What angle does the slice labelled {labels[-1]} make at the centre of "
                          f"the pie chart?", f"360 - {' - '.join(str(s[1]) for s in slices[:-1])}",
                          2, "°"))
     return items
@@ -3694,36 +3766,49 @@ def data_pictogram(p, lv):
                f"half pictures stand for?", f"{n} * {k} + {k} / 2", 2)
 
 
-VOTES = [("Class 3 chose a colour for the new door", ["red", "blue", "green", "yellow"], "pupils"),
-         ("A café counted the drinks it sold", ["tea", "coffee", "milk", "juice"], "drinks"),
+# Counts told in words: the story, what was counted, its noun, and how to ask
+# "how many more" and "how many not".
+VOTES = [("Class 3 voted for a colour for the new door", ["red", "blue", "green", "yellow"], "pupils",
+          "How many more votes did {a} get than {b}?", "How many pupils did not vote for {x}?"),
+         ("A café counted the drinks it sold", ["tea", "coffee", "milk", "juice"], "drinks",
+          "How many more {a} drinks than {b} drinks were sold?",
+          "How many of the drinks were not {x}?"),
          ("Ruby counted the birds in her garden", ["robins", "sparrows", "crows", "blackbirds"],
-          "birds"),
+          "birds", "How many more {a} than {b} did Ruby see?", "How many of the birds were not {x}?"),
          ("Tom counted the vehicles that passed his school", ["cars", "vans", "bikes", "buses"],
-          "vehicles"),
+          "vehicles", "How many more {a} than {b} passed the school?",
+          "How many of the vehicles were not {x}?"),
          ("A shop counted the ice creams it sold", ["vanilla", "strawberry", "chocolate", "mint"],
-          "ice creams"),
-         ("Class 5 voted for a class pet", ["fish", "hamster", "rabbit", "stick insect"], "pupils")]
+          "ice creams", "How many more {a} ice creams than {b} ice creams were sold?",
+          "How many of the ice creams were not {x}?"),
+         ("Class 5 voted for a class pet", ["fish", "hamster", "rabbit", "stick insect"], "pupils",
+          "How many more votes did the {a} get than the {b}?",
+          "How many pupils did not vote for the {x}?")]
 
 
 def data_votes(p, lv):
     r = p.rng
-    story, labels, noun = r.choice(VOTES)
+    story, labels, noun, more, other = r.choice(VOTES)
     high = 12 if lv == 1 else 40
     counts = r.sample(range(3, high), 3)
     names = r.sample(labels, 3)
-    told = f"{story}: {listed([f'{c} {n}' for c, n in zip(counts, names)])}."
-    kind = r.randrange(2 if lv == 1 else 3)
     if noun == "pupils":
-        told = told.replace(": ", " and the votes were ", 1)
+        told = (f"{story}: {counts[0]} votes for {'the ' if 'pet' in story else ''}{names[0]}, "
+                f"{counts[1]} for {'the ' if 'pet' in story else ''}{names[1]} and {counts[2]} for "
+                f"{'the ' if 'pet' in story else ''}{names[2]}.")
+        total = f"{told} How many pupils voted altogether?"
+    else:
+        told = f"{story}: {listed([f'{c} {n}' for c, n in zip(counts, names)])}."
+        total = f"{told} How many {noun} is that altogether?"
+    kind = r.randrange(2 if lv == 1 else 3)
     if kind == 0:
-        return num(f"{told} How many {noun} is that altogether?", " + ".join(map(str, counts)),
-                   1 if lv == 1 else 2)
+        return num(total, " + ".join(map(str, counts)), 1 if lv == 1 else 2)
     hi, lo = (0, 1) if counts[0] > counts[1] else (1, 0)
     if kind == 1:
-        return num(f"{told} How many more {names[hi]} than {names[lo]} were there?",
-                   f"{counts[hi]} - {counts[lo]}", 1)
-    return num(f"{told} How many fewer {names[lo]} than {names[hi]} and {names[2]} together were "
-               f"there?", f"{counts[hi]} + {counts[2]} - {counts[lo]}", 2)
+        return num(f"{told} {more.format(a=names[hi], b=names[lo])}", f"{counts[hi]} - {counts[lo]}", 1)
+    x = r.randrange(3)
+    return num(f"{told} {other.format(x=names[x])}",
+               f"{' + '.join(map(str, counts))} - {counts[x]}", 2)
 
 
 def average_values(r, count, high=30):
@@ -3777,7 +3862,7 @@ def av_missing(p, lv):
     mean = r.randint(5, 20)
     known = [r.randint(2, 2 * mean - 1) for _ in range(count - 1)]
     last = mean * count - sum(known)
-    if last <= 0:
+    if last <= 0 or len(set(known + [last, mean])) < count + 1:
         return None
     return num(f"The mean of {words(count)} numbers is {mean}. {words(count - 1).capitalize()} of "
                f"them are {listed(known)}. What is the other number?",
@@ -3817,7 +3902,7 @@ def mk_recipe(p, lv):
     r = p.rng
     people, wanted = r.choice([(4, 6), (4, 10), (6, 9), (8, 12), (4, 14), (6, 15)])
     grams = people * r.randint(20, 90) // math.gcd(people, 10) * math.gcd(people, 10)
-    thing = r.choice(["flour", "sugar", "butter", "oats", "rice"])
+    thing = r.choice(["flour", "sugar", "butter", "rice", "cheese"])
     if (Fraction(grams, people) * wanted).denominator != 1:
         return None
     return num(f"A recipe for {people} people uses {grams} g of {thing}. How much {thing} is needed "
@@ -3980,13 +4065,13 @@ GD = {
     "facts": (T_SHAPES, GD_SHAPE_FACTS + [F(gd_solid_fact, 1, 3)], None),
     "solids": (T_SOLIDS, [F(gd_solid_fact, 1, 3), F(gd_angle_type, 1, 3)], solid_lead),
     "triangle": (T_ANGLES, [F(gd_angle_sum, 3, 4), F(gd_clock_turn, 3, 3), F(gd_regular_angles, 5, 5),
-                            F(gd_clock_angle, 5, 5)], triangle_lead),
+                            F(gd_clock_angle, 5, 5), F(gd_polygon_reasoning, 5, 5)], triangle_lead),
     "rays": (T_ANGLES, [F(gd_angle_sum, 3, 4), F(gd_angle_type, 3, 3), F(gd_clock_turn, 3, 4)],
              rays_lead),
     "angles": (T_ANGLES, [F(gd_angle_sum, 3, 4), F(gd_angle_type, 3, 3), F(gd_clock_turn, 3, 4),
-                          F(gd_regular_angles, 5, 5), F(gd_clock_angle, 5, 5)], None),
-    "chart": ("Use the bar chart to answer the questions.", [F(data_pictogram, 1, 2),
-                                                              F(av_mean, 3, 5)], chart_lead),
+                          F(gd_compass, 3, 4), F(gd_regular_angles, 5, 5), F(gd_clock_angle, 5, 5),
+                          F(gd_polygon_reasoning, 5, 5)], None),
+    "chart": ("Use the bar chart to answer the questions.", [], chart_lead),
     "pie": ("Use the pie chart to answer the questions.", [], pie_lead),
     "data": (T_ANSWER, [F(data_pictogram, 1, 2), F(data_votes, 1, 2)], None),
     "averages": (T_ANSWER, [F(av_mean, 3, 5), F(av_range, 3, 4), F(av_median, 3, 5),
