@@ -7,8 +7,8 @@ Without OUTPUT_DIR the papers go to resources/course/maths beside this tool.
 
 Every topic has five papers of rising difficulty: paper k of a topic is
 written at level k, and every question template takes the level as its
-parameter (number sizes, steps, kinds of numbers). What each level means per
-topic is in LEVELS below. Each paper is drawn from its own seeded random
+parameter (number sizes, steps, kinds of numbers). What each level asks per
+topic is in LEVELS below, and at the head of each paper. Each paper is drawn from its own seeded random
 generator, so running the program again gives the same files: they change
 only when the templates here change.
 
@@ -25,59 +25,79 @@ import os
 import random
 import re
 import sys
+import textwrap
 from dataclasses import dataclass, field
 from fractions import Fraction
 
 TOPICS = ["Whole Numbers", "Decimals", "Fractions", "Measurement",
           "Geometry and Data", "Mock Examination"]
 
+# What each level of a topic asks; written at the head of every paper.
 LEVELS = {
-    "Whole Numbers":
-        "Level 1 works with numbers up to 1,000, one step at a time: tables facts, adding and "
-        "subtracting two- and three-digit numbers, rounding to the nearest 10. Each level adds a "
-        "digit (up to ten million at level 5) and a written method: level 2 adds and subtracts "
-        "with exchanging and multiplies by one digit; level 3 brings negative numbers, remainders, "
-        "primes and squares; level 4 long multiplication, order of operations, common factors and "
-        "multiples and two-step stories; level 5 long division, brackets, cubes, prime factors and "
-        "reasoning about rounding, in stories of several steps.",
-    "Decimals":
-        "Level 1 uses tenths only (adding without exchanging, times 10, whole pounds and 50p). "
-        "Level 2 brings hundredths, exchanging, times and divide by 10 and 100, change from a note. "
-        "Level 3 brings thousandths and mixed numbers of places, multiplying a decimal by one digit "
-        "and rounding to one place. Level 4 divides decimals by one digit, subtracts decimals from "
-        "whole numbers, rounds to two places and tells money stories of two or three steps. "
-        "Level 5 multiplies decimals by two-digit numbers, orders close decimals, rounds where the "
-        "digits carry over and asks for reasoning (how many times larger, second smallest).",
-    "Fractions":
-        "Level 1 is halves, thirds, quarters, fifths and tenths: shaded bars, unit fractions of "
-        "amounts, adding fractions with the same denominator. Level 2 brings non-unit fractions, "
-        "equivalent fractions, simplifying by 2 or 3 and a fraction number line. Level 3 brings "
-        "mixed numbers and improper fractions, related denominators, fractions of measures and "
-        "fraction-decimal conversion. Level 4 adds and subtracts unrelated denominators, multiplies "
-        "a fraction by a whole number, compares unrelated fractions and brings percentages. Level 5 "
-        "works with mixed numbers across wholes, multiplies and divides fractions, finds the whole "
-        "from a part and tells stories of a fraction of what is left.",
-    "Measurement":
-        "Level 1 converts whole units (3 m to cm, 2 hours to minutes), measures small rectangles and "
-        "chooses units. Level 2 converts halves and simple decimals both ways and times within the "
-        "hour. Level 3 converts with two decimal places and km to m, times across hours on the "
-        "24-hour clock, finds a missing side. Level 4 converts mixed units (3 kg 450 g), finds the "
-        "area and perimeter of L-shapes and the volume of cuboids. Level 5 finds the areas of "
-        "triangles and parallelograms, a missing side from a volume, converts miles and "
-        "kilometres, times across midnight and speed, distance and time, in stories of several steps.",
-    "Geometry and Data":
-        "Level 1 names 2-D and 3-D shapes and counts their sides and faces, tells acute from obtuse "
-        "and reads bar charts in steps of 1. Level 2 brings lines of symmetry, edges and vertices of "
-        "solids, turns in right angles and charts in steps of 2. Level 3 finds angles on a line, at a "
-        "point and in a triangle (drawn), charts in steps of 5, mean and range. Level 4 uses "
-        "isosceles triangles and quadrilaterals, angle sums of polygons, means with decimal answers, "
-        "medians of even sets and a missing value from a mean. Level 5 uses regular polygons' "
-        "interior and exterior angles, exterior angles of triangles, the angle between clock hands, "
-        "pie charts and how a mean changes.",
-    "Mock Examination":
-        "Each paper mixes all five topics at its own level (paper k draws every topic's level-k "
-        "questions) and ends with stories that join two topics; from level 3 these are worth three "
-        "marks each.",
+    "Whole Numbers": [
+        "numbers to 1,000; adding and subtracting two-digit numbers; the 2, 3, 4, 5 and 10 times "
+        "tables; rounding to the nearest 10; one-step stories.",
+        "numbers to 10,000; adding and subtracting three-digit numbers with exchanging; tables to "
+        "12 x 12; two-digit by one-digit multiplication; remainders; multiples and factors.",
+        "numbers to 100,000; four-digit addition and subtraction; three-digit by one-digit "
+        "multiplication; short division; negative numbers; squares; primes to 50.",
+        "numbers to 1,000,000; long multiplication; four-digit by one-digit division; order of "
+        "operations; common factors, HCF and LCM; the bounds of a rounding; two-step stories.",
+        "numbers to 10,000,000; four-digit by two-digit multiplication; long division; brackets; "
+        "cubes; prime factors; LCM of three numbers; stories of several steps.",
+    ],
+    "Decimals": [
+        "tenths; adding and subtracting without exchanging; times and divide by 10; whole pounds "
+        "and 50p; rounding to the nearest whole number.",
+        "hundredths; exchanging; times and divide by 10 and 100; change from a note; tenths and "
+        "hundredths from fractions; rounding to the nearest pound.",
+        "thousandths; numbers with different places; times and divide by 1,000; a decimal times "
+        "one digit; quarters and fifths as decimals; one decimal place; the nearest 10p.",
+        "a decimal divided by one digit; a whole number minus a decimal; eighths and twentieths as "
+        "decimals; two decimal places; estimating by rounding; money stories of two steps.",
+        "a decimal times a two-digit number; whole numbers divided to a decimal; close decimals "
+        "in order; roundings that carry over (29.999); best buys; how many times larger.",
+    ],
+    "Fractions": [
+        "halves to tenths of a bar; unit fractions of amounts; adding fractions with the same "
+        "denominator; equivalents of a unit fraction.",
+        "non-unit fractions of bars and amounts; simplifying by 2 or 3; adding and subtracting "
+        "with the same denominator; a fraction number line; comparing.",
+        "mixed numbers and improper fractions; related denominators; fractions of measures; "
+        "decimals as fractions; comparing related fractions.",
+        "unrelated denominators; a fraction times a whole number; close comparisons; "
+        "percentages; stories with two fractions of one whole.",
+        "mixed numbers across wholes; a fraction times a fraction or divided by a whole number; "
+        "the whole from a part; sale prices; stories of a fraction of what is left.",
+    ],
+    "Measurement": [
+        "whole units converted (3 m to cm); lengths, masses and times added; perimeter and area "
+        "of small rectangles; choosing a unit.",
+        "halves of units converted both ways (2.5 kg to g, 900 cm to m); times across the hour; "
+        "squares and rectangles in metres.",
+        "two decimal places and kilometres; the 24-hour clock across hours; a missing side from "
+        "an area or a perimeter.",
+        "mixed units (3 kg 450 g); L-shapes; the volume of a cuboid; days in minutes; stories of "
+        "three steps.",
+        "three decimal places, miles and kilometres, map scales; triangles and parallelograms; a "
+        "missing side from a volume; journeys across midnight; speed, distance and time; costs.",
+    ],
+    "Geometry and Data": [
+        "names and sides of 2-D shapes; faces of cubes and cuboids; acute or obtuse; bar charts "
+        "in steps of 1; pictograms; counts told in words.",
+        "polygons to decagons; lines of symmetry; edges and vertices of pyramids and prisms; "
+        "turns in right angles; charts in steps of 2; half pictures.",
+        "angles on a line, at a point and in a triangle, drawn and told; reflex angles; compass "
+        "turns; charts in steps of 5; mean, median and range.",
+        "isosceles triangles; crossing lines; quadrilaterals; angle sums of polygons; means and "
+        "medians as decimals; a missing value from a mean; ranges across zero.",
+        "exterior angles of triangles; regular polygons' angles, also worked backwards; angles "
+        "between clock hands; pie charts; how a mean changes.",
+    ],
+    "Mock Examination": [
+        "every topic's level {level} questions: calculation, two figures from different topics, "
+        "reasoning, and stories joining two topics.".format(level=level) for level in range(1, 6)
+    ],
 }
 
 NAMES = ["Sam", "Mia", "Ravi", "Lucy", "Tom", "Aisha", "Ben", "Zara", "Leo",
@@ -946,7 +966,7 @@ def shape_of(question):
     shape = re.sub(r"\{[^}]*\}|\d[\d,]*(?:\.\d+)?|\b(two|three|four)\b", "#", question)
     for name in NAMES:
         shape = shape.replace(name, "@")
-    return " ".join(shape.split()[:6]) if len(question) > 45 else shape
+    return " ".join(shape.split()[:8]) if len(question) > 45 else shape
 
 
 def numbers_of(item):
@@ -958,11 +978,14 @@ def numbers_of(item):
 
 
 def too_alike(paper, page_shapes, question):
-    """A story is told once in a paper; a bare sum may come back as drill,
-    but not more than twice on a page."""
+    """A story is told once in a paper, a longer question once on a page and
+    twice in a paper; a bare sum may come back as drill, but not more than
+    twice on a page."""
     shape = shape_of(question)
-    if len(question) > 45:
+    if len(question) > 90:
         return shape in paper.shapes
+    if len(question) > 45:
+        return shape in page_shapes or paper.shapes.count(shape) >= 2
     return page_shapes.count(shape) >= 2
 
 
@@ -1436,7 +1459,7 @@ def wn_add_story(p, lv):
     if sign == "-" and b >= a:
         return None
     question = story.format(a=g(a), A=g(a), b=g(b), B=g(b))
-    return num(question, f"{a} {sign} {b}", 1 if lv < 3 else 2,
+    return num(question, f"{a} {sign} {b}", 1 if lv == 1 else 2,
                {"km": "km", "£": "£"}.get(unit))
 
 
@@ -4160,6 +4183,8 @@ def paper_text(paper, pages):
     lines = [f"level: {paper.level}",
              f"# Topic {topic + 1}: {TOPICS[topic]}, paper {place + 1}",
              "# Written by tools/course/make_maths.py: change the templates there and run it again."]
+    what = textwrap.wrap(f"Level {paper.level}: {LEVELS[TOPICS[topic]][place]}", 96)
+    lines += ["# " + part for part in what]
     for page in pages:
         lines += ["", "=== page", f"instruction: {page.instruction}"]
         lines += [f"image: {name}" for name in page.images]
