@@ -2351,8 +2351,10 @@ def fraction_line_lead(p, lv, room):
         start, units, per = r.choice([1, 2]), 2, 6
     intervals = units * per
     labels = {i * per: Fraction(start + i) for i in range(units + 1)}
-    if lv == 4:
-        labels[per // 2] = Fraction(1, 2)
+    if lv >= 4:
+        # The halves are labelled too, stacked as the page sets fractions.
+        for i in range(units):
+            labels[i * per + per // 2] = start + i + Fraction(1, 2)
     free = [t for t in range(1, intervals) if t not in labels]
     count = min(room, r.choice([2, 3]))
     letters = ["A", "B", "C"][:count]
