@@ -8,9 +8,9 @@ Without OUTPUT_DIR the papers go to resources/course/maths beside this tool.
 Every topic has five papers of rising difficulty: paper k of a topic is
 written at level k, and every question template takes the level as its
 parameter (number sizes, steps, kinds of numbers). What each level asks per
-topic is in LEVELS below, and at the head of each paper. Each paper is drawn from its own seeded random
-generator, so running the program again gives the same files: they change
-only when the templates here change.
+topic is in LEVELS below, and at the head of each paper. Each paper is drawn
+from its own seeded random generator, so running the program again gives the
+same files: they change only when the templates here change.
 
 Every arithmetic key is worked out here from the sum written beside it
 (`= ...`), which the course tool works out again when it builds the course.
@@ -312,7 +312,7 @@ WIDTH = dict(zip(_CHARS, _WIDTHS))
 # style sheet applies and may go on doing: the page's main block is 18 px in
 # from each side, and a lettered row gives its text 43 px less again.
 VIEW_HEIGHT = 488
-PAGE_ROOM = 478          # what a page may fill by this measure, a margin kept
+PAGE_ROOM = VIEW_HEIGHT - 10     # what a page may fill by this measure, a margin kept
 INSTRUCTION_WIDTH = 456
 ITEM_WIDTH = 413
 FONT = 15
@@ -870,7 +870,6 @@ class Paper:
         self.figures = []
         self.page_images = []
         self.page_svgs = []
-        self.counters = {}
         # Every question of the course so far: none may stand twice.
         self.asked = asked
         # Letters of figures go on through the course, so "shape D" names
@@ -905,9 +904,8 @@ class Paper:
 class Theme:
     instruction: str
     fillers: list = field(default_factory=list)
+    # Draws the figure that opens the theme's page, and its questions.
     lead: object = None
-    # How often a page of this theme opens with its figure.
-    lead_chance: float = 1.0
     # At most this many blanks on one page of the theme.
     per_page: int = 20
 
@@ -1023,7 +1021,7 @@ def fill_section(paper, theme, blanks, per_page, one_page=False):
         paper.page_images, paper.page_svgs = [], []
         items = []
         room = min(left, per_page)
-        if first and theme.lead and (theme.lead_chance == 1 or paper.rng.random() < theme.lead_chance):
+        if first and theme.lead:
             items = lead_items(paper, theme, room)
         first = False
         fillers = list(theme.fillers)
@@ -1126,6 +1124,9 @@ def check_paper(number, pages, figures):
                 assert asked, (where, q)
                 if " " in item.key:
                     assert "mixed number" in both, (where, q)
+                if "simplest form" in both:
+                    whole, _, part = item.key.rpartition(" ")
+                    assert item.key == frac(int(whole or 0) + Fraction(part)), (where, q)
                 assert "3/4" in page.instruction or "type" in page.instruction.lower(), where
 
 
