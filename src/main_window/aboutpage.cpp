@@ -2,6 +2,7 @@
 
 #include "skin/accessiblerole.h"
 #include "skin/clickablelabel.h"
+#include "skin/nameplaces.h"
 #include "skin/picturebox.h"
 
 #include <QLabel>
@@ -34,12 +35,10 @@ AboutPage::AboutPage(std::shared_ptr<PictureCache> pictures, QWidget *parent)
         return label;
     };
 
-    m_programName = centred(QString(), 72, 48);
+    m_programName = centred(QString(), 72, NamePlaces::AboutNameSize.height());
+    m_programName->resize(NamePlaces::AboutNameSize);
     m_programName->setObjectName(QStringLiteral("ProgramName"));
-    QFont large = font();
-    large.setPointSizeF(15);
-    large.setBold(true);
-    m_programName->setFont(large);
+    m_programName->setFont(NamePlaces::aboutNameFont());
     QPalette darkBlue = m_programName->palette();
     darkBlue.setColor(QPalette::WindowText, QColor(0, 0, 128));
     m_programName->setPalette(darkBlue);

@@ -13,6 +13,7 @@
 #include "skin/buttonticker.h"
 #include "skin/clickablelabel.h"
 #include "skin/imagebutton.h"
+#include "skin/nameplaces.h"
 #include "skin/picturebox.h"
 #include "skin/picturecache.h"
 #include "skin/pressflag.h"
@@ -31,8 +32,8 @@
 
 namespace {
 
-constexpr int TabWidth = 79;
-constexpr int TabHeight = 27;
+constexpr int TabWidth = NamePlaces::SubjectTabSize.width();
+constexpr int TabHeight = NamePlaces::SubjectTabSize.height();
 constexpr int ToolBarSlots = 4;
 const QPoint stripPlace(2, 60);
 const QSize stripSize(401, 51);
@@ -119,10 +120,7 @@ Contents::Contents(CoursePackage package, QString dataDir, Services services, QW
     if (!m_services.pageViews.prepare)
         m_services.pageViews = QuestionViewLibrary::source();
 
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial")});
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFont(NamePlaces::windowFont());
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(244, 245, 235));
     setPalette(colours);
@@ -193,7 +191,7 @@ void Contents::buildTabsAndToolBar()
         button->setPointerSource(m_services.pointer);
         button->resize(TabWidth, TabHeight);
         ClickableLabel *caption =
-            button->addCaption(QStringLiteral("Tab0%1lbl").arg(tab), QString(), QRect(4, 4, TabWidth - 8, 20));
+            button->addCaption(QStringLiteral("Tab0%1lbl").arg(tab), QString(), NamePlaces::SubjectCaption);
         QFont bold = caption->font();
         bold.setBold(true);
         caption->setFont(bold);
@@ -267,7 +265,7 @@ void Contents::LoadFramePictures()
 
 void Contents::layoutWindow()
 {
-    setFixedSize(twips(6070), twips(7380));
+    setFixedSize(NamePlaces::MainWindowSize);
     move(twips(60), twips(60));
     m_frame->relayout();
 }
@@ -280,7 +278,7 @@ void Contents::showCourse()
         ImageButton *button = m_tabs[tab - 1];
         const QString name = tab == HelpTab ? QStringLiteral("Help") : m_course.subject(tab).name;
         button->caption()->setText(name);
-        fitTextToWidth(button->caption(), button->caption()->width());
+        fitTextToWidth(button->caption(), button->caption()->width(), NamePlaces::SubjectCaptionSmallestPointSize);
         const bool present = tab == HelpTab || m_course.isPresent(tab);
         const QString hint = tab == HelpTab ? QStringLiteral("Help")
                              : present      ? u"Load " + name + u" Module"

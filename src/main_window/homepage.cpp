@@ -4,6 +4,7 @@
 #include "skin/accessiblerole.h"
 #include "skin/clickablelabel.h"
 #include "skin/imagebutton.h"
+#include "skin/nameplaces.h"
 #include "skin/picturebox.h"
 #include "skin/twips.h"
 #include "skin/valuelabel.h"
@@ -72,14 +73,14 @@ HomePage::HomePage(std::shared_ptr<PictureCache> pictures, PointerSource pointer
 
         auto *topic = new ClickableLabel(m_topicList);
         topic->setObjectName(QStringLiteral("Topic%1").arg(k));
-        topic->setGeometry(twips(360), y, twips(2040), twips(210) + 2);
+        topic->setGeometry(QRect(QPoint(twips(360), y), NamePlaces::TopicEntrySize));
         topic->setCursor(Qt::PointingHandCursor);
         topic->setKeysText(QStringLiteral("Up, Down"));
         topic->setHint(QStringLiteral("Click to select topic"));
         setAccessibleRole(topic, QAccessible::ListItem);
         setAccessibleSelected(topic, false);
         topic->setAutoFillBackground(true);
-        topic->setIndent(3);
+        topic->setIndent(NamePlaces::TopicEntryIndent);
         connect(topic, &ClickableLabel::clicked, this, [this, k] { emit topicClicked(k); });
         m_topics.append(topic);
     }

@@ -2,6 +2,7 @@
 
 #include "skin/accessiblerole.h"
 #include "skin/clickablelabel.h"
+#include "skin/nameplaces.h"
 #include "skin/picturebox.h"
 #include "skin/twips.h"
 #include "skin/valuelabel.h"
@@ -108,7 +109,7 @@ void ReportCard::buildOverall()
         text->setFont(bold);
         auto *value = new ValueLabel(summary);
         value->setObjectName(name);
-        value->setGeometry(200, y, 190, height);
+        value->setGeometry(200, y, NamePlaces::RankedTopicSize.width(), height);
         value->setHint(caption.chopped(1));
         value->setWordWrap(true);
         value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -117,8 +118,8 @@ void ReportCard::buildOverall()
     m_firstAverage = row(24, 16, QStringLiteral("First Attempt Average Score:"), QStringLiteral("OScore1"));
     m_secondAverage = row(56, 16, QStringLiteral("Second Attempt Average Score:"), QStringLiteral("OScore2"));
     m_completed = row(88, 16, QStringLiteral("Number of Papers Completed:"), QStringLiteral("PCNum"));
-    m_weakest = row(120, 32, QStringLiteral("Weakest Topic:"), QStringLiteral("WT"));
-    m_strongest = row(168, 32, QStringLiteral("Strongest Topic:"), QStringLiteral("ST"));
+    m_weakest = row(120, NamePlaces::RankedTopicSize.height(), QStringLiteral("Weakest Topic:"), QStringLiteral("WT"));
+    m_strongest = row(168, NamePlaces::RankedTopicSize.height(), QStringLiteral("Strongest Topic:"), QStringLiteral("ST"));
 }
 
 void ReportCard::buildTopical()
@@ -142,7 +143,7 @@ void ReportCard::buildTopical()
     for (int k = 1; k <= Topics; ++k) {
         const int y = twips(720 + 360 * (k - 1));
         TopicRowControls row;
-        row.name = label(topical, QString(), QRect(twips(120), y, twips(2895), twips(255)),
+        row.name = label(topical, QString(), QRect(twips(120), y, NamePlaces::ReportTopicWidth, twips(255)),
                          QStringLiteral("TopLab%1").arg(k));
         const auto track = [&](int x, const QString &suffix, const QColor &colour, QLabel *&bar, ValueLabel *&mark) {
             auto *back = new QFrame(topical);

@@ -10,6 +10,7 @@
 #include "skin/clickablelabel.h"
 #include "skin/dialogs.h"
 #include "skin/imagebutton.h"
+#include "skin/nameplaces.h"
 #include "skin/picturebox.h"
 #include "skin/picturecache.h"
 #include "skin/pressflag.h"
@@ -82,10 +83,7 @@ PracticeWindow::PracticeWindow(std::unique_ptr<PaperAttempt> attempt, Context co
     setAttribute(Qt::WA_DeleteOnClose);
     if (!m_context.pointer)
         m_context.pointer = systemPointer();
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial")});
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFont(NamePlaces::windowFont());
     paint(this, panelColour);
     setMinimumSize(PracticeLayout::minimumSize());
 

@@ -1,6 +1,7 @@
 #include "skinframe.h"
 
 #include "imagebutton.h"
+#include "nameplaces.h"
 #include "picturebox.h"
 #include "picturecache.h"
 #include "twips.h"
@@ -19,7 +20,7 @@ const QColor activeBar(43, 76, 140);
 const QColor inactiveBar(232, 232, 232);
 const QColor borderColour(43, 76, 140);
 
-constexpr int ButtonSize = 19;
+constexpr int ButtonSize = NamePlaces::TitleButtonSize;
 
 } // namespace
 
@@ -66,11 +67,7 @@ SkinFrame::SkinFrame(Kind kind, std::shared_ptr<PictureCache> pictures, PointerS
 
     m_title = new QLabel(this);
     m_title->setObjectName(kind == Kind::PopUp ? QStringLiteral("lblTitle") : QStringLiteral("Title"));
-    QFont font;
-    font.setFamilies({QStringLiteral("Trebuchet MS"), QStringLiteral("Arial")});
-    font.setPointSizeF(9.75);
-    font.setBold(true);
-    m_title->setFont(font);
+    m_title->setFont(NamePlaces::titleFont());
 
     if (kind != Kind::PopUp) {
         m_icon = piece(QStringLiteral("ImgIco"), false);
@@ -202,19 +199,21 @@ void SkinFrame::relayout()
                           qMax(0, m_bottomRight->x() - m_bottomLeft->width()), m_bottom->height());
 
     m_title->adjustSize();
-    const int titleLeft = m_kind == Kind::Main ? twips(450) : m_kind == Kind::Practice ? himetric(800) : twips(240);
+    const int titleLeft = m_kind == Kind::Main       ? NamePlaces::MainTitleLeft
+                          : m_kind == Kind::Practice ? NamePlaces::PracticeTitleLeft
+                                                     : twips(240);
     m_title->move(titleLeft, (TitleHeight - m_title->height()) / 2);
     if (m_icon)
         m_icon->move(himetric(240), (TitleHeight - m_icon->height()) / 2);
 
     const int buttonTop = (TitleHeight - ButtonSize) / 2;
     if (m_kind == Kind::Main) {
-        m_close->move(w - ButtonSize - twips(60), buttonTop);
-        m_min->move(m_close->x() - ButtonSize - twips(30), buttonTop);
+        m_close->move(w - ButtonSize - NamePlaces::MainCloseMargin, buttonTop);
+        m_min->move(m_close->x() - ButtonSize - NamePlaces::MainButtonGap, buttonTop);
     } else if (m_kind == Kind::Practice) {
-        m_close->move(w - ButtonSize - himetric(120), buttonTop);
-        m_max->move(m_close->x() - ButtonSize - himetric(60), buttonTop);
-        m_min->move(m_max->x() - ButtonSize - himetric(60), buttonTop);
+        m_close->move(w - ButtonSize - NamePlaces::PracticeCloseMargin, buttonTop);
+        m_max->move(m_close->x() - ButtonSize - NamePlaces::PracticeButtonGap, buttonTop);
+        m_min->move(m_max->x() - ButtonSize - NamePlaces::PracticeButtonGap, buttonTop);
     }
 
     m_window->setMask(QRegion(shape(m_kind, m_window->size()), Qt::WindingFill));

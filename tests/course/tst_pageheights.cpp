@@ -213,15 +213,19 @@ bool writeTinyCourse(const QString &folder)
     QByteArray longPage = "=== page\ninstruction: Answer every question.\n";
     for (int i = 1; i <= 20; ++i)
         longPage += "blank: A farmer has " + QByteArray::number(i)
-                    + " fields and plants each of them with the same number of apple trees, forty in"
-                      " all. How many trees stand in each field? | 40 | N | 1\n";
-    const QByteArray shortPage = "=== page\nkind: N\nmarks: 1\nquestion: What is 2 + 2?\nanswer: 4\n";
+                    + " fields and plants forty apple trees in each of them, in rows of eight. How many"
+                      " apple trees does the farmer plant in all? | "
+                    + QByteArray::number(40 * i) + " | N | 1\n";
+    const auto shortPage = [](int paper) -> QByteArray {
+        return "level: " + QByteArray::number(paper) + "\n=== page\nkind: N\nmarks: 1\nquestion: What is "
+               + QByteArray::number(paper) + " + 2?\nanswer: " + QByteArray::number(paper + 2) + "\n";
+    };
     QDir(folder).mkpath(QStringLiteral("maths"));
     bool written = writeFile(folder + QStringLiteral("/course.txt"),
                              "name: Tiny Course\ncode: TC\nsubject: Maths\nfolder: maths\ntopic: Numbers\n")
-                   && writeFile(folder + QStringLiteral("/maths/paper01.txt"), shortPage + longPage);
+                   && writeFile(folder + QStringLiteral("/maths/paper01.txt"), shortPage(1) + longPage);
     for (int paper = 2; paper <= 5; ++paper)
-        written = written && writeFile(folder + QStringLiteral("/maths/paper0%1.txt").arg(paper), shortPage);
+        written = written && writeFile(folder + QStringLiteral("/maths/paper0%1.txt").arg(paper), shortPage(paper));
     return written;
 }
 

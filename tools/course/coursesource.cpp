@@ -4,7 +4,9 @@
 #include "figurecheck.h"
 #include "keyexpression.h"
 #include "practice/answercheck.h"
+#include "ukkeyboard.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -12,6 +14,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -74,6 +77,11 @@ std::optional<QStringList> readSourceLines(const QString &path, Errors &errors)
 // Splits lines into entries. A line "key: value" with a known key starts an
 // entry; any other text continues the entry before it, joined with a space, or
 // after an empty line with a paragraph break where paragraphs are allowed.
+//
+// A line starting with "#" is a comment, so inside a value it would drop its
+// text without a word: such a line is an error where the value goes on after
+// it, and right under a line of a running text (an instruction, a question, a
+// passage), where it reads as the text's next line.
 QList<Entry> readEntries(const QStringList &lines, const QString &path, const QStringList &knownKeys,
                          const QStringList &paragraphKeys, bool pages, Errors &errors)
 {
@@ -81,13 +89,27 @@ QList<Entry> readEntries(const QStringList &lines, const QString &path, const QS
     QList<Entry> entries;
     Entry *open = nullptr;
     bool paragraphBreak = false;
+    bool underText = false; // the line before was a line of the open entry's value
+    int commentInside = 0;  // a comment line since the open entry's last line
+    const auto commentInValue = [&](int line) {
+        errors.add({path, line}, QStringLiteral("a line starting with \"#\" inside the %1 would be dropped as a "
+                                                "comment; join it to the line before, or move the comment out of the %1")
+                                     .arg(open->key));
+    };
     for (int i = 0; i < lines.size(); ++i) {
         const QString text = lines.at(i).trimmed();
         const SourcePlace place{path, i + 1};
-        if (text.startsWith(u'#'))
+        if (text.startsWith(u'#')) {
+            if (open && underText && paragraphKeys.contains(open->key))
+                commentInValue(i + 1);
+            else if (open && !commentInside)
+                commentInside = i + 1;
+            underText = false;
             continue;
+        }
         if (text.isEmpty()) {
             paragraphBreak = open && paragraphKeys.contains(open->key);
+            underText = false;
             continue;
         }
         if (pages && text.startsWith(QStringLiteral("==="))) {
@@ -95,28 +117,38 @@ QList<Entry> readEntries(const QStringList &lines, const QString &path, const QS
                 errors.add(place, QStringLiteral("a page starts with the line \"%1\"").arg(pageSeparator));
             entries.append({i + 1, QString(), QString()});
             open = nullptr;
+            commentInside = 0;
+            underText = false;
             continue;
         }
         const QRegularExpressionMatch match = keyLine.match(text);
         if (match.hasMatch()) {
+            commentInside = 0;
             if (knownKeys.contains(match.captured(1))) {
                 entries.append({i + 1, match.captured(1), match.captured(2).trimmed()});
                 open = &entries.last();
                 paragraphBreak = false;
+                underText = true;
                 continue;
             }
             errors.add(place, QStringLiteral("unknown key %1 (known: %2)")
                                   .arg(quoted(match.captured(1) + u':'), knownKeys.join(QStringLiteral(", "))));
+            underText = false;
             continue;
         }
         if (!open) {
             errors.add(place, QStringLiteral("text that belongs to no key: %1").arg(quoted(text)));
             continue;
         }
+        if (commentInside) {
+            commentInValue(commentInside);
+            commentInside = 0;
+        }
         if (!open->value.isEmpty())
             open->value += paragraphBreak ? QStringLiteral("\n\n") : QStringLiteral(" ");
         open->value += text;
         paragraphBreak = false;
+        underText = true;
     }
     return entries;
 }
@@ -197,6 +229,112 @@ void checkSum(const QString &answer, const QString &sum, const SourcePlace &plac
     if (*key != *value)
         errors.add(place, QStringLiteral("the sum %1 makes %2, not the answer %3")
                               .arg(quoted(sum), value->toString(), quoted(answer)));
+}
+
+// "(a)" for a page's first blank, as the page and the answer sheet letter it.
+QString slotLetter(int index)
+{
+    return QStringLiteral("(%1)").arg(QChar(char16_t(u'a' + index)));
+}
+
+bool asksSimplestForm(const QString &text)
+{
+    static const QRegularExpression asks(QStringLiteral("\\b(simplest|lowest)\\s+(form|terms)\\b|\\bsimplif(y|ied)\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return asks.match(text).hasMatch();
+}
+
+// The simplest form of a key written as a fraction ("6/8"), a mixed number
+// ("1 4/8") or a ratio ("6:8"); nothing when the key is in it already or is
+// written otherwise. A fraction in lowest terms stays as it is, improper or
+// not; a mixed number's fraction is proper.
+std::optional<QString> simplerForm(const QString &key)
+{
+    static const QRegularExpression fraction(QStringLiteral("^(-?)(?:(\\d{1,9}) )?(\\d{1,9})/(\\d{1,9})$"));
+    static const QRegularExpression ratio(QStringLiteral("^\\d{1,9}(:\\d{1,9})+$"));
+    if (const QRegularExpressionMatch match = fraction.match(key); match.hasMatch()) {
+        const bool mixed = match.hasCaptured(2);
+        const qint64 whole = match.captured(2).toLongLong();
+        const qint64 numerator = match.captured(3).toLongLong();
+        const qint64 denominator = match.captured(4).toLongLong();
+        if (denominator == 0)
+            return std::nullopt;
+        const qint64 divisor = std::gcd(numerator, denominator);
+        const bool simplest = divisor == 1 && denominator != 1 && (!mixed || (numerator != 0 && numerator < denominator));
+        if (simplest)
+            return std::nullopt;
+        qint64 top = (whole * denominator + numerator) / divisor;
+        const qint64 bottom = denominator / divisor;
+        QString form = match.captured(1);
+        if (bottom == 1)
+            return form + QString::number(top);
+        if (mixed && top >= bottom) {
+            form += QString::number(top / bottom) + u' ';
+            top %= bottom;
+        }
+        return form + QStringLiteral("%1/%2").arg(top).arg(bottom);
+    }
+    if (ratio.match(key).hasMatch()) {
+        QList<qint64> parts;
+        qint64 divisor = 0;
+        for (const QString &part : key.split(u':')) {
+            parts.append(part.toLongLong());
+            divisor = std::gcd(divisor, parts.constLast());
+        }
+        if (divisor <= 1)
+            return std::nullopt;
+        QStringList reduced;
+        for (const qint64 part : std::as_const(parts))
+            reduced.append(QString::number(part / divisor));
+        return reduced.join(u':');
+    }
+    return std::nullopt;
+}
+
+// What a pupil must type into the slots: every character on a UK keyboard,
+// and a fraction or ratio in its simplest form where the slot's question or
+// the page's instruction asks for that.
+void checkSlotKeys(const SourcePlace &place, const QString &slotNames, const QStringList &answers, const QString &question,
+                   const QString &instruction, Errors &errors)
+{
+    const QString asker = asksSimplestForm(question) ? QStringLiteral("the question")
+                          : asksSimplestForm(instruction) ? QStringLiteral("the instruction")
+                                                          : QString();
+    for (const QString &answer : answers) {
+        if (const std::optional<QString> why = UkKeyboard::untypeable(answer))
+            errors.add(place, QStringLiteral("%1: the answer %2 holds %3").arg(slotNames, quoted(answer), *why));
+        if (asker.isEmpty())
+            continue;
+        if (const std::optional<QString> simpler = simplerForm(answer))
+            errors.add(place, QStringLiteral("%1: the answer %2 is not in its simplest form, %3, which %4 asks for")
+                                  .arg(slotNames, quoted(answer), quoted(*simpler), asker));
+    }
+}
+
+void checkPageKeys(const SourcePage &page, Errors &errors)
+{
+    switch (page.layout) {
+    case SourcePage::Layout::Question:
+        if (page.kind != u"Q")
+            checkSlotKeys(page.keyPlace, QStringLiteral("slot (a)"), {page.answer}, page.question, page.instruction, errors);
+        break;
+    case SourcePage::Layout::Passage:
+        for (int i = 0; i < page.passageBlanks.size(); ++i)
+            checkSlotKeys(page.keyPlace, u"slot " + slotLetter(i), {page.passageBlanks.at(i)}, QString(),
+                          page.instruction, errors);
+        break;
+    case SourcePage::Layout::Items: {
+        int slot = 0;
+        for (const SourceItem &item : page.items) {
+            const QString slotNames = item.count == 1 ? u"slot " + slotLetter(slot)
+                                                  : QStringLiteral("slots %1 to %2")
+                                                        .arg(slotLetter(slot), slotLetter(slot + item.count - 1));
+            checkSlotKeys(item.place, slotNames, item.answers, item.question, page.instruction, errors);
+            slot += item.count;
+        }
+        break;
+    }
+    }
 }
 
 std::optional<SourceItem> readItem(const Entry &entry, const QString &path, Errors &errors)
@@ -359,6 +497,8 @@ std::optional<SourcePage> readPage(const QList<Entry> &entries, const SourcePlac
     const bool hasItems = std::any_of(entries.cbegin(), entries.cend(),
                                       [](const Entry &e) { return e.key == u"blank" || e.key == u"group"; });
     const bool hasPassage = single.contains(QStringLiteral("passage"));
+    page.textPlace = placeOf(hasPassage ? QStringLiteral("passage") : QStringLiteral("question"));
+    page.keyPlace = placeOf(hasPassage ? QStringLiteral("passage") : QStringLiteral("answer"));
     const bool hasQuestion = single.contains(QStringLiteral("question")) || single.contains(QStringLiteral("answer"));
     if (int(hasItems) + int(hasPassage) + int(hasQuestion) != 1) {
         errors.add(place, QStringLiteral("a page has either question: and answer:, or a passage:, "
@@ -430,6 +570,8 @@ std::optional<SourcePage> readPage(const QList<Entry> &entries, const SourcePlac
         }
     }
 
+    if (errors.count() == errorsBefore)
+        checkPageKeys(page, errors);
     const int slotCount = int(page.answerSlots().size());
     if (errors.count() == errorsBefore && slotCount > CourseSource::MaxSlotsPerPage)
         errors.add(place, QStringLiteral("the page has %1 blanks; at most %2 fit the answer sheet")
@@ -469,6 +611,7 @@ std::optional<SourcePaper> readPaper(const QString &path, Errors &errors)
                                                .arg(SourcePaper::MaxLevel));
             return std::nullopt;
         }
+        paper.levelPlace = {path, level.line};
         at = 1;
     }
     if (at < entries.size() && !entries.at(at).key.isEmpty()) {
@@ -505,6 +648,27 @@ QString paperFileName(int paperIndex)
     return QStringLiteral("paper%1.txt").arg(paperIndex, 2, 10, QLatin1Char('0'));
 }
 
+// Within a topic paper 1 is the easiest and paper 5 the hardest: paper k
+// states the level k.
+void checkLevel(const SourcePaper &paper, const SourceSubject &subject, int paperIndex, Errors &errors)
+{
+    const int inTopic = (paperIndex - 1) % CourseSource::PapersPerTopic + 1;
+    const QString topic = quoted(subject.topics.value((paperIndex - 1) / CourseSource::PapersPerTopic));
+    if (paper.level == 0)
+        errors.add(paper.place, QStringLiteral("the paper states no level; as paper %1 of the topic %2 it must start "
+                                               "with the line \"level: %1\" (a topic's papers rise from level 1 to %3)")
+                                    .arg(inTopic)
+                                    .arg(topic)
+                                    .arg(SourcePaper::MaxLevel));
+    else if (paper.level != inTopic)
+        errors.add(paper.levelPlace, QStringLiteral("the level is %1, but paper %2 of the topic %3 has the level %2 "
+                                                    "(a topic's papers rise from level 1 to %4)")
+                                         .arg(paper.level)
+                                         .arg(inTopic)
+                                         .arg(topic)
+                                         .arg(SourcePaper::MaxLevel));
+}
+
 void readPapers(SourceSubject &subject, Errors &errors)
 {
     const QDir folder(subject.folder);
@@ -518,8 +682,11 @@ void readPapers(SourceSubject &subject, Errors &errors)
                                       .arg(paperCount, 2, 10, QLatin1Char('0')));
             continue;
         }
-        if (const std::optional<SourcePaper> paper = readPaper(path, errors))
-            subject.papers.append(*paper);
+        const std::optional<SourcePaper> paper = readPaper(path, errors);
+        if (!paper)
+            continue;
+        checkLevel(*paper, subject, index, errors);
+        subject.papers.append(*paper);
     }
     static const QRegularExpression paperName(QStringLiteral("^paper(\\d+)\\.txt$"));
     for (const QString &name : folder.entryList(QDir::Files, QDir::Name)) {
@@ -529,6 +696,68 @@ void readPapers(SourceSubject &subject, Errors &errors)
                        QStringLiteral("is not one of the papers 01 to %1 of the subject's %2 topics")
                            .arg(paperCount, 2, 10, QLatin1Char('0'))
                            .arg(subject.topics.size()));
+    }
+}
+
+// A question as the pupil reads it, for finding it again: letter case,
+// spacing and the braces of stacked fractions aside.
+QString comparable(const QString &text)
+{
+    QString plain = text;
+    plain.remove(u'{').remove(u'}');
+    return plain.simplified().toLower();
+}
+
+QString excerpt(const QString &text)
+{
+    constexpr int longest = 60;
+    const QString plain = text.simplified();
+    return quoted(plain.size() <= longest ? plain : plain.left(longest - 3) + QStringLiteral("..."));
+}
+
+// No question stands word for word in two places of a subject: the question
+// of a question page (with its options, if any), a passage, the question of a
+// blank: or group: line. A question on a page with pictures is the same only
+// with the same pictures: "What is the name of shape A?" asks about its own
+// figure. Options on their own are not questions, nor are instructions.
+void checkRepeatedQuestions(const SourceSubject &subject, Errors &errors)
+{
+    QHash<QString, SourcePlace> seen;
+    for (const SourcePaper &paper : subject.papers) {
+        for (const SourcePage &page : paper.pages) {
+            QByteArray pictures;
+            for (const SourceImage &image : page.images)
+                pictures += QCryptographicHash::hash(image.bytes, QCryptographicHash::Sha1).toHex();
+            const auto visit = [&](const QString &text, const QString &shown, const SourcePlace &place) {
+                const QString key = comparable(text) + u'\n' + QString::fromLatin1(pictures);
+                const auto first = seen.constFind(key);
+                if (first == seen.constEnd())
+                    seen.insert(key, place);
+                else
+                    errors.add(place, QStringLiteral("the question %1 stands word for word in %2 too")
+                                          .arg(shown, first->toString()));
+            };
+            switch (page.layout) {
+            case SourcePage::Layout::Question:
+                if (page.options.isEmpty())
+                    visit(page.question, excerpt(page.question), page.textPlace);
+                else
+                    visit(page.question + u'\n' + page.options.join(u'\n'),
+                          excerpt(page.question) + QStringLiteral(" with the same options"), page.textPlace);
+                break;
+            case SourcePage::Layout::Passage: {
+                QString passage = page.passagePieces.value(0);
+                for (int i = 0; i < page.passageBlanks.size(); ++i)
+                    passage += u'[' + page.passageBlanks.at(i) + u']' + page.passagePieces.value(i + 1);
+                visit(passage, excerpt(passage), page.textPlace);
+                break;
+            }
+            case SourcePage::Layout::Items:
+                for (const SourceItem &item : page.items)
+                    visit(item.question, excerpt(item.question), item.place);
+                break;
+            }
+        }
     }
 }
 
@@ -610,7 +839,7 @@ std::optional<CourseSource> CourseSource::read(const QString &folder, QStringLis
         } else if (entry.key == u"subject") {
             if (course.subjects.size() == MaxSubjects)
                 errors.add(place, QStringLiteral("a course has at most %1 subjects").arg(MaxSubjects));
-            course.subjects.append({place, entry.value, QString(), {}, {}});
+            course.subjects.append({place, entry.value, QString(), {}, {}, {}});
             checkName(entry.value, place, QStringLiteral("subject name"), errors);
         } else if (course.subjects.isEmpty()) {
             errors.add(place, QStringLiteral("%1 belongs to a subject; put it after a \"subject:\" line")
@@ -628,8 +857,10 @@ std::optional<CourseSource> CourseSource::read(const QString &folder, QStringLis
                 errors.add(place, QStringLiteral("a subject has at most %1 topics").arg(MaxTopics));
             checkName(entry.value, place, QStringLiteral("topic name"), errors);
             subject.topics.append(entry.value);
+            subject.topicPlaces.append(place);
         }
     }
+    course.namePlace = nameAt;
     if (!nameAt.line)
         errors.add(nameAt, QStringLiteral("the course has no \"name:\" line"));
     else
@@ -650,8 +881,10 @@ std::optional<CourseSource> CourseSource::read(const QString &folder, QStringLis
     if (errors.count() != errorsBefore)
         return std::nullopt;
 
-    for (SourceSubject &subject : course.subjects)
+    for (SourceSubject &subject : course.subjects) {
         readPapers(subject, errors);
+        checkRepeatedQuestions(subject, errors);
+    }
     if (errors.count() != errorsBefore)
         return std::nullopt;
     return course;

@@ -53,6 +53,10 @@ struct SourcePage
     enum class Layout { Question, Passage, Items };
 
     SourcePlace place;
+    // The line of the question: or passage: (Question and Passage layouts),
+    // and the line holding the page's keys: the answer: or passage: line.
+    SourcePlace textPlace;
+    SourcePlace keyPlace;
     Layout layout = Layout::Question;
     QString kind;  // Question and Passage layouts
     int marks = 0; // Question and Passage layouts
@@ -78,6 +82,7 @@ struct SourcePaper
     static constexpr int MaxLevel = 5;
 
     SourcePlace place;
+    SourcePlace levelPlace; // the level: line, if any
     // How hard the paper is among its topic's papers, 1 (easiest) to
     // MaxLevel, from its `level:` line; 0 where the paper states none.
     int level = 0;
@@ -92,6 +97,7 @@ struct SourceSubject
     QString name;
     QString folder;
     QStringList topics;
+    QList<SourcePlace> topicPlaces; // the topic: line of each topic
     QList<SourcePaper> papers;
 };
 
@@ -106,6 +112,7 @@ struct CourseSource
     static constexpr int MaxMarks = 9;
 
     QString name;
+    SourcePlace namePlace;
     QString code;
     QList<SourceSubject> subjects;
 

@@ -1,6 +1,7 @@
 #include "keyreplay.h"
 
 #include "practice/answercheck.h"
+#include "ukkeyboard.h"
 
 namespace KeyReplay {
 
@@ -18,6 +19,8 @@ QString quoted(const QString &text)
 
 void replayPlain(QList<Finding> &findings, int slot, const QString &key, const QString &kind)
 {
+    if (const std::optional<QString> why = UkKeyboard::untypeable(key))
+        findings.append({slot, QStringLiteral("key %1 holds %2").arg(quoted(key), *why)});
     const QString typed = typedForm(key);
     if (CheckAnswer(typed, key, kind) != ResultMark::Right) {
         QString message;
@@ -52,6 +55,8 @@ void replayGroup(QList<Finding> &findings, const QStringList &keys, int lead)
             findings.append({s + 1, QStringLiteral("group key %1 marks a blank answer right").arg(quoted(key))});
     }
     for (const QString &alternative : alternatives) {
+        if (const std::optional<QString> why = UkKeyboard::untypeable(alternative))
+            findings.append({slot, QStringLiteral("the group's answer %1 holds %2").arg(quoted(alternative), *why)});
         answers[lead] = typedForm(alternative);
         if (!answers.at(lead).isEmpty() && CheckGroupAnswer(answers, keys, slot) != ResultMark::Right)
             findings.append({slot, QStringLiteral("the group's answer %1 is marked wrong when a pupil types it as %2")

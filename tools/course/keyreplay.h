@@ -6,8 +6,8 @@
 
 // Runs every key of a paper through the program's own answer checks as if a
 // pupil had typed it, so a key the program would mark wrong (a doubled inner
-// space, a kind "N" key the number rule refuses, group answers that overlap)
-// is found before a pupil meets it.
+// space, a kind "N" key the number rule refuses, group answers that overlap,
+// a character a UK keyboard cannot type) is found before a pupil meets it.
 namespace KeyReplay {
 
 struct Finding

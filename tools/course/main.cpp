@@ -2,11 +2,13 @@
 // carries, and checks a package against everything the program relies on.
 
 #include "coursesource.h"
+#include "namefit.h"
 #include "packagebuilder.h"
 #include "packagecheck.h"
+#include "paintkit.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 namespace {
@@ -27,12 +29,16 @@ int build(const QStringList &arguments, const QString &pictures)
     QStringList errors;
     const std::optional<CourseSource> course = CourseSource::read(arguments.at(1), &errors);
     QMap<int, QByteArray> resources;
-    if (course)
+    if (course) {
+        errors += NameFit::problems(*course);
         resources = PackageBuilder::courseResources(*course);
-    if (!pictures.isEmpty()) {
-        if (const auto pictureResources = PackageBuilder::pictureResources(pictures, &errors))
-            resources.insert(*pictureResources);
     }
+    // A package always carries the skin pictures: without any, the program's
+    // buttons would be blank.
+    const auto pictureResources = pictures.isEmpty() ? PackageBuilder::drawnPictureResources(&errors)
+                                                     : PackageBuilder::pictureResources(pictures, &errors);
+    if (pictureResources)
+        resources.insert(*pictureResources);
     if (!errors.isEmpty()) {
         for (const QString &error : std::as_const(errors))
             err << error << '\n';
@@ -76,7 +82,10 @@ int check(const QStringList &arguments)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Names are measured and pictures drawn in the windows' fonts, which needs
+    // a GUI application, but never a screen: the build may run headless.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quorvale-course"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVALE_VERSION));
 
@@ -87,8 +96,9 @@ int main(int argc, char *argv[])
         "Commands:\n"
         "  build [--pictures DIR] SOURCE_DIR PACKAGE_DIR\n"
         "      Compile the course source into a package; on any error nothing is written.\n"
-        "      The program writes the skin pictures to the Graphics folder of its data folder.\n"
-        "      Example: quorvale-course build --pictures ~/.local/share/quorvale/Graphics my-course my-package\n"
+        "      The skin pictures are drawn as the program's build draws them, unless --pictures names\n"
+        "      a folder to take them from.\n"
+        "      Example: quorvale-course build my-course my-package\n"
         "  check PACKAGE_DIR\n"
         "      Report every problem the program would meet in a package.\n"
         "      Example: quorvale-course check my-package\n"
@@ -97,7 +107,8 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption picturesOption(QStringLiteral("pictures"),
-                                            QStringLiteral("Take the skin pictures (resources 1..92) from <dir>."),
+                                            QStringLiteral("Take the skin pictures (resources 1..92) from <dir> "
+                                                           "instead of drawing them."),
                                             QStringLiteral("dir"));
     parser.addOption(picturesOption);
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("build or check, and its arguments"),
@@ -117,6 +128,11 @@ int main(int argc, char *argv[])
     const QStringList arguments = parser.positionalArguments();
     if (arguments.isEmpty())
         return usageError(QStringLiteral("quorvale-course: no command given (build or check)"));
+    QString fontError;
+    if (!loadSkinFonts(QStringLiteral(QUORVALE_DEJAVU_DIR), &fontError)) {
+        err << "quorvale-course: " << fontError << '\n';
+        return 1;
+    }
     const QString command = arguments.constFirst();
     if (command == u"build")
         return build(arguments, parser.value(picturesOption));

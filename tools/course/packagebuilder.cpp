@@ -7,12 +7,15 @@
 #include "course/taggedrecords.h"
 #include "coursesource.h"
 #include "pagerenderer.h"
+#include "picturefile.h"
 #include "progress/progressfiles.h"
 #include "progresstemplates.h"
+#include "skinpictures.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QTemporaryDir>
 
 namespace PackageBuilder {
 
@@ -136,6 +139,30 @@ std::optional<QMap<int, QByteArray>> pictureResources(const QString &folder, QSt
     if (!complete)
         return std::nullopt;
     return resources;
+}
+
+// Each picture goes through its file, so it is written exactly as the skin
+// generator writes it.
+std::optional<QMap<int, QByteArray>> drawnPictureResources(QStringList *errors)
+{
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        errors->append(QStringLiteral("the skin pictures cannot be drawn: no temporary folder: ") + folder.errorString());
+        return std::nullopt;
+    }
+    for (const PictureEntry &entry : pictureTable()) {
+        const QImage picture = drawSkinPicture(entry.fileName, entry.size);
+        if (picture.size() != entry.size) {
+            errors->append(QStringLiteral("the skin picture %1 cannot be drawn").arg(entry.fileName));
+            return std::nullopt;
+        }
+        QString error;
+        if (!writePictureFile(picture, folder.filePath(entry.fileName), &error)) {
+            errors->append(QStringLiteral("the skin picture %1 cannot be drawn: %2").arg(entry.fileName, error));
+            return std::nullopt;
+        }
+    }
+    return pictureResources(folder.path(), errors);
 }
 
 bool writePackage(const QMap<int, QByteArray> &resources, const QString &folder, QString *error)

@@ -24,6 +24,11 @@ QMap<int, QByteArray> courseResources(const CourseSource &course);
 // as resources 1..92. Nothing when one is missing; *errors names each.
 std::optional<QMap<int, QByteArray>> pictureResources(const QString &folder, QStringList *errors);
 
+// The skin pictures drawn here and now, as the program's build draws them,
+// as resources 1..92. Needs a QGuiApplication and the skin's fonts
+// (loadSkinFonts). Nothing when a picture cannot be made; *errors says why.
+std::optional<QMap<int, QByteArray>> drawnPictureResources(QStringList *errors);
+
 // Writes every resource into folder as a file named by its number, leaving
 // files whose bytes are unchanged alone, and removes numbered files that are
 // no longer part of the package.

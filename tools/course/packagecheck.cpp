@@ -5,6 +5,7 @@
 #include "course/questionbank.h"
 #include "course/taggedrecords.h"
 #include "keyreplay.h"
+#include "namefit.h"
 #include "pagecheck.h"
 #include "practice/answercheck.h"
 #include "progress/progressfiles.h"
@@ -211,8 +212,11 @@ private:
             }
             return line.mid(TaggedRecords::ThreeCharKeyStart);
         };
-        if (value(QStringLiteral("NME")).value_or(QString()).isEmpty())
+        const QString courseName = value(QStringLiteral("NME")).value_or(QString());
+        if (courseName.isEmpty())
             report(number, QString(), QStringLiteral("the course name (NME) is missing or empty"));
+        else
+            checkNameFits(number, QStringLiteral("course name (NME)"), courseName, NameFit::courseNameProblem(courseName));
         static const QRegularExpression codePattern(QStringLiteral("^[A-Za-z0-9]+$"));
         const QString code = value(QStringLiteral("COD")).value_or(QString());
         if (!codePattern.match(code).hasMatch())
@@ -222,14 +226,23 @@ private:
         QList<SubjectFacts> subjects;
         static const char *const nameKeys[] = {"LAH", "LBH", "LCH"};
         for (int s = 1; s <= 3; ++s) {
-            if (value(QLatin1String(nameKeys[s - 1])).value_or(QString()).isEmpty())
+            const QString subjectName = value(QLatin1String(nameKeys[s - 1])).value_or(QString());
+            if (subjectName.isEmpty())
                 continue;
+            checkNameFits(number, QStringLiteral("subject name (%1)").arg(QLatin1String(nameKeys[s - 1])), subjectName,
+                          NameFit::subjectNameProblem(subjectName));
             if (const std::optional<SubjectFacts> facts = checkSubjectCounts(number, s, value))
                 subjects.append(*facts);
         }
         if (subjects.isEmpty())
             report(number, QString(), QStringLiteral("no subject can be used (LAH, LBH and LCH name the subjects)"));
         return subjects;
+    }
+
+    void checkNameFits(int number, const QString &what, const QString &name, const std::optional<QString> &problem)
+    {
+        if (problem)
+            report(number, QString(), QStringLiteral("the %1 %2 %3").arg(what, quoted(name), *problem));
     }
 
     template<typename Value>
@@ -273,6 +286,9 @@ private:
             for (int t = 0; t < topicNames.size(); ++t) {
                 if (topicNames.at(t).trimmed().isEmpty())
                     report(number, QString(), QStringLiteral("topic %1 of TN%2 has no name").arg(t + 1).arg(digit));
+                else
+                    checkNameFits(number, QStringLiteral("topic name %1 of TN%2").arg(t + 1).arg(digit),
+                                  topicNames.at(t), NameFit::topicNameProblem(topicNames.at(t)));
             }
         }
         return SubjectFacts{s, *papers};
