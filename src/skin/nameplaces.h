@@ -1,11 +1,12 @@
 #pragma once
 
+#include "focusring.h"
 #include "twips.h"
 
 #include <QFont>
 #include <QRect>
 #include <QSize>
-#include <QString>
+#include <QStringList>
 
 // Where the windows show the names a course gives (the course, its subjects
 // and its topics), how much room each place has and in which font. The
@@ -66,9 +67,10 @@ inline constexpr QRect SubjectCaption(4, 4, SubjectTabSize.width() - 8, 20);
 inline constexpr qreal SubjectCaptionSmallestPointSize = 6.0;
 
 // A topic's entry in the home page's list, one line in the window font after
-// its indent.
+// its indent and clear of the focus ring along its right edge.
 inline constexpr QSize TopicEntrySize(twips(2040), twips(210) + 2);
 inline constexpr int TopicEntryIndent = 3;
+inline constexpr int TopicEntryRoom = TopicEntrySize.width() - TopicEntryIndent - FocusRing::darkWidth;
 
 // The report card: a topic's row of the topical results, one line in the
 // window font; the weakest and strongest topic, in the window font wrapped

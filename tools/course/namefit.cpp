@@ -86,7 +86,11 @@ std::optional<QString> courseNameProblem(const QString &name)
     return first({
         lineProblem(name, NamePlaces::titleFont(), NamePlaces::MainTitleWidth,
                     QStringLiteral("the main window's title bar")),
-        boxProblem(name, NamePlaces::aboutNameFont(), NamePlaces::AboutNameSize, QStringLiteral("the About page")),
+        // The box has room for two lines of DejaVu Sans, but not of every
+        // font standing in for Arial (Nimbus Sans spaces its lines wider):
+        // one line is shown whole wherever the program runs.
+        lineProblem(name, NamePlaces::aboutNameFont(), NamePlaces::AboutNameSize.width(),
+                    QStringLiteral("the About page on one line")),
     });
 }
 
@@ -115,7 +119,7 @@ std::optional<QString> topicNameProblem(const QString &name)
         return lineWidth(a, NamePlaces::titleFont()) < lineWidth(b, NamePlaces::titleFont());
     });
     return first({
-        lineProblem(name, font, NamePlaces::TopicEntrySize.width() - NamePlaces::TopicEntryIndent,
+        lineProblem(name, font, NamePlaces::TopicEntryRoom,
                     QStringLiteral("the home page's list of topics")),
         lineProblem(name, font, NamePlaces::ReportTopicWidth, QStringLiteral("the report card's topical results")),
         boxProblem(name + u' ', font, NamePlaces::RankedTopicSize,
