@@ -30,6 +30,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -87,21 +88,26 @@ public:
         // the application's world, apart from the page, which reads the
         // document's laid-out size and the view's inner area without its
         // scroll bars.
-        std::optional<PageExtent> extent;
-        bool done = false;
+        // Shared with the callback, which may come after a wait that gave up.
+        struct Answer
+        {
+            bool done = false;
+            std::optional<PageExtent> extent;
+        };
+        const auto answer = std::make_shared<Answer>();
         m_view.page()->runJavaScript(
             QStringLiteral("(function() { const d = document.documentElement;"
                            " return [d.scrollHeight, d.scrollWidth, d.clientHeight, d.clientWidth]; })()"),
-            QWebEngineScript::ApplicationWorld, [&](const QVariant &result) {
+            QWebEngineScript::ApplicationWorld, [answer](const QVariant &result) {
                 const QVariantList numbers = result.toList();
                 if (numbers.size() == 4)
-                    extent = PageExtent{numbers.at(0).toInt(), numbers.at(1).toInt(), numbers.at(2).toInt(),
-                                        numbers.at(3).toInt()};
-                done = true;
+                    answer->extent = PageExtent{numbers.at(0).toInt(), numbers.at(1).toInt(), numbers.at(2).toInt(),
+                                                numbers.at(3).toInt()};
+                answer->done = true;
             });
-        if (!QTest::qWaitFor([&] { return done; }, 20000))
+        if (!QTest::qWaitFor([&] { return answer->done; }, 20000))
             return std::nullopt;
-        return extent;
+        return answer->extent;
     }
 
 private:

@@ -116,7 +116,11 @@ struct CourseSource
     QString code;
     QList<SourceSubject> subjects;
 
-    // Reads folder/course.txt and every paper of every subject. Nothing when
-    // the source has errors; *errors then holds one "file:line: message" each.
+    // Reads folder/course.txt and every paper of every subject, and holds
+    // them to the rules a teacher's paper must meet beyond its format: each
+    // paper's level, keys a pupil can type, fractions in the simplest form
+    // asked for, no comment inside a text, no question asked twice (whether
+    // the names fit the windows is NameFit's). Nothing when the source has
+    // errors; *errors then holds one "file:line: message" each.
     static std::optional<CourseSource> read(const QString &folder, QStringList *errors);
 };
