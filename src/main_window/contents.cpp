@@ -26,6 +26,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QShortcut>
@@ -552,6 +553,17 @@ void Contents::closePracticeWindows()
 void Contents::CloseProgram()
 {
     close();
+}
+
+void Contents::keyPressEvent(QKeyEvent *event)
+{
+    const bool upOrDown = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+    if (m_currentPage != m_home || !upOrDown || event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    m_home->stepTopic(event->key() == Qt::Key_Up ? -1 : 1);
 }
 
 void Contents::closeEvent(QCloseEvent *event)

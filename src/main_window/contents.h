@@ -114,6 +114,9 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Up and Down move between topics while the home page is in front,
+    // wherever the focus is in the window.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildTabsAndToolBar();

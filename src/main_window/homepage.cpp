@@ -206,35 +206,48 @@ int HomePage::shownTopics() const
     return shown;
 }
 
+void HomePage::stepTopic(int step)
+{
+    const int count = shownTopics();
+    if (count == 0)
+        return;
+    const int topic = qBound(1, m_selected + step, count);
+    if (topic != m_selected)
+        emit topicClicked(topic);
+    selectedEntry()->setFocus(Qt::OtherFocusReason);
+}
+
+// Up and Down anywhere on the page (the topics or a paper button) move
+// between topics; Home and End only within the topic list.
 void HomePage::keyPressEvent(QKeyEvent *event)
 {
     QWidget *focused = window()->focusWidget();
     const int count = shownTopics();
-    if (!focused || !m_topicList->isAncestorOf(focused) || count == 0 || event->modifiers() != Qt::NoModifier) {
+    if (!focused || count == 0 || event->modifiers() != Qt::NoModifier) {
         QWidget::keyPressEvent(event);
         return;
     }
-    int topic = 0;
+    const bool inList = m_topicList->isAncestorOf(focused);
     switch (event->key()) {
     case Qt::Key_Up:
-        topic = qMax(1, m_selected - 1);
+        stepTopic(-1);
         break;
     case Qt::Key_Down:
-        topic = qMin(count, m_selected + 1);
+        stepTopic(1);
         break;
     case Qt::Key_Home:
-        topic = 1;
-        break;
     case Qt::Key_End:
-        topic = count;
+        if (!inList) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        stepTopic(event->key() == Qt::Key_Home ? -count : count);
         break;
     default:
         QWidget::keyPressEvent(event);
         return;
     }
     event->accept();
-    if (topic != m_selected)
-        emit topicClicked(topic);
 }
 
 void HomePage::LayoutPaperRows()

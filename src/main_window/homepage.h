@@ -53,6 +53,10 @@ public:
     // The page's focus stops in screen order: topics, then the paper buttons.
     QList<QWidget *> focusStops() const;
 
+    // Up and Down: selects the topic above or below the selected one, as a
+    // click does, and puts the focus on it so that a screen reader names it.
+    void stepTopic(int step);
+
 signals:
     // A click on topic entry 1..10, or Up, Down, Home or End in the list.
     void topicClicked(int topic);

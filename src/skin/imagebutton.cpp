@@ -252,6 +252,12 @@ void ImageButton::keyPressEvent(QKeyEvent *event)
             setDown(true);
         return;
     }
+    // Up and Down belong to the window (the main window's topics), not to a
+    // hunt for the nearest button above or below, wherever it lies.
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+        event->ignore();
+        return;
+    }
     QAbstractButton::keyPressEvent(event);
 }
 

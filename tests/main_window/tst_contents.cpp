@@ -69,7 +69,7 @@ private:
     // A started window with a marked paper 1 (72.5, then 80) and paper 2
     // (99.5), active, so that its keys work.
     static void startActive(Window &w);
-    static QStringList focusCycle(Window &w, QWidget *from);
+    static QStringList focusCycle(QWidget *from);
     template<typename T = QWidget>
     static T *control(Window &w, const QString &name)
     {
@@ -671,7 +671,7 @@ void TestContents::startActive(Window &w)
     QVERIFY(QTest::qWaitForWindowActive(w.contents.get()));
 }
 
-QStringList TestContents::focusCycle(Window &w, QWidget *from)
+QStringList TestContents::focusCycle(QWidget *from)
 {
     from->setFocus(Qt::OtherFocusReason);
     QStringList names;
@@ -702,16 +702,24 @@ void TestContents::focusAtStartUp()
 void TestContents::topicKeys_data()
 {
     QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("focusedOn"); // empty: the selected topic's entry
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("focusAfter"); // empty: the newly selected entry
 
     // English has two topics.
-    QTest::newRow("down") << 1 << int(Qt::Key_Down) << 2;
-    QTest::newRow("down_at_the_last_stays") << 2 << int(Qt::Key_Down) << 2;
-    QTest::newRow("up") << 2 << int(Qt::Key_Up) << 1;
-    QTest::newRow("up_at_the_first_stays") << 1 << int(Qt::Key_Up) << 1;
-    QTest::newRow("end") << 1 << int(Qt::Key_End) << 2;
-    QTest::newRow("home") << 2 << int(Qt::Key_Home) << 1;
+    QTest::newRow("down") << 1 << QString() << int(Qt::Key_Down) << 2 << QString();
+    QTest::newRow("down_at_the_last_stays") << 2 << QString() << int(Qt::Key_Down) << 2 << QString();
+    QTest::newRow("up") << 2 << QString() << int(Qt::Key_Up) << 1 << QString();
+    QTest::newRow("up_at_the_first_stays") << 1 << QString() << int(Qt::Key_Up) << 1 << QString();
+    QTest::newRow("end") << 1 << QString() << int(Qt::Key_End) << 2 << QString();
+    QTest::newRow("home") << 2 << QString() << int(Qt::Key_Home) << 1 << QString();
+    // Up and Down work wherever the focus is while the home page is in front;
+    // a picture button never sends the focus hunting for a button below it.
+    QTest::newRow("down_on_a_paper_button") << 1 << u"P3a"_qs << int(Qt::Key_Down) << 2 << QString();
+    QTest::newRow("up_on_a_tab") << 2 << u"Tab01"_qs << int(Qt::Key_Up) << 1 << QString();
+    QTest::newRow("down_on_a_toolbar_button") << 1 << u"ToolBar02"_qs << int(Qt::Key_Down) << 2 << QString();
+    QTest::newRow("home_on_a_paper_button_does_nothing") << 2 << u"P1a"_qs << int(Qt::Key_Home) << 2 << u"P1a"_qs;
 }
 
 // The topics are one list: the keys select as a click does, the focus and
@@ -719,18 +727,20 @@ void TestContents::topicKeys_data()
 void TestContents::topicKeys()
 {
     QFETCH(int, from);
+    QFETCH(QString, focusedOn);
     QFETCH(int, key);
     QFETCH(int, selected);
+    QFETCH(QString, focusAfter);
 
     Window w;
     startActive(w);
     w.contents->selectTopic(from);
-    control(w, QStringLiteral("Topic%1").arg(from))->setFocus();
+    control(w, focusedOn.isEmpty() ? QStringLiteral("Topic%1").arg(from) : focusedOn)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
 
     QCOMPARE(w.contents->TopicCount(), 1 + 5 * (selected - 1));
     QCOMPARE(w.contents->SubH1(), selected == 1 ? QStringLiteral("Grammar") : QStringLiteral("Mock Examination"));
-    QWidget *entry = control(w, QStringLiteral("Topic%1").arg(selected));
+    QWidget *entry = control(w, focusAfter.isEmpty() ? QStringLiteral("Topic%1").arg(selected) : focusAfter);
     QCOMPARE(QApplication::focusWidget(), entry);
     for (int k = 1; k <= 2; ++k) {
         QWidget *topic = control(w, QStringLiteral("Topic%1").arg(k));
@@ -875,7 +885,7 @@ void TestContents::tabOrder()
     startActive(w);
     w.contents->clickTab(tab);
     w.contents->clickToolBar(slot);
-    QCOMPARE(focusCycle(w, control(w, QStringLiteral("Tab01"))), order);
+    QCOMPARE(focusCycle(control(w, QStringLiteral("Tab01"))), order);
 }
 
 // The focus never stays behind on a page that went away: it goes to the start
