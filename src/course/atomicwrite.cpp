@@ -1,18 +1,83 @@
 #include "atomicwrite.h"
 
-#include <QSaveFile>
+#include "plainfile.h"
 
-#include <memory>
-#include <vector>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-// QSaveFile::commit() alone does not notice a short write (a full disk after
-// part of the data), so the flush and the size are checked first.
-bool store(QSaveFile &file, const QByteArray &bytes)
+bool failWith(QString *error, const QString &text)
 {
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush()
-           && file.size() == bytes.size();
+    if (error)
+        *error = text;
+    return false;
+}
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote < 0)
+            return false;
+        done += wrote;
+    }
+    return true;
+}
+
+// Stores bytes in full, on the disk, in a new file beside path named
+// path.XXXXXX, created for the owner alone (0600, narrowed further by the
+// umask) and never opened through a link; its name in temporary. The reason
+// in error otherwise, with nothing left behind. Only a plain file (or none)
+// is replaced: a link or a folder standing at path is left alone.
+bool store(const QString &path, const QByteArray &bytes, QByteArray *temporary, QString *error)
+{
+    const EntryKind kind = entryKind(path);
+    if (kind != EntryKind::Missing && kind != EntryKind::PlainFile)
+        return failWith(error, refusedEntryText(path));
+    QByteArray name = QFile::encodeName(path) + ".XXXXXX";
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0)
+        return failWith(error, fileFaultText(path, errno, FileUse::Writing));
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
+        const int reason = errno;
+        ::close(fd);
+        ::unlink(name.constData());
+        return failWith(error, fileFaultText(path, reason, FileUse::Writing));
+    }
+    if (::close(fd) != 0) {
+        const int reason = errno;
+        ::unlink(name.constData());
+        return failWith(error, fileFaultText(path, reason, FileUse::Writing));
+    }
+    *temporary = name;
+    return true;
+}
+
+// The renames are on the disk once the folder's own entry list is.
+void syncFolders(const QList<std::pair<QString, QByteArray>> &files)
+{
+    QSet<QString> folders;
+    for (const auto &file : files)
+        folders.insert(QFileInfo(file.first).absolutePath());
+    for (const QString &folder : std::as_const(folders)) {
+        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
 }
 
 } // namespace
@@ -24,23 +89,30 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
 
 bool writeFilesAtomically(const QList<std::pair<QString, QByteArray>> &files, QString *error)
 {
-    // A QSaveFile that is never committed takes its temporary file with it.
-    std::vector<std::unique_ptr<QSaveFile>> stored;
+    QList<QByteArray> stored;
+    const auto discard = [&stored](qsizetype from) {
+        for (qsizetype i = from; i < stored.size(); ++i)
+            ::unlink(stored.at(i).constData());
+    };
     for (const auto &[path, bytes] : files) {
-        auto file = std::make_unique<QSaveFile>(path);
-        if (!store(*file, bytes)) {
-            if (error)
-                *error = file->errorString();
+        QByteArray temporary;
+        if (!store(path, bytes, &temporary, error)) {
+            discard(0);
             return false;
         }
-        stored.push_back(std::move(file));
+        stored.append(temporary);
     }
-    for (const auto &file : stored) {
-        if (!file->commit()) {
-            if (error)
-                *error = file->errorString();
-            return false;
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        const QString &path = files.at(i).first;
+        // A rename replaces whatever stands at path, a link included, and
+        // never writes through it; a link put there since the check above is
+        // therefore replaced, not followed.
+        if (::rename(stored.at(i).constData(), QFile::encodeName(path).constData()) != 0) {
+            const int reason = errno;
+            discard(i);
+            return failWith(error, fileFaultText(path, reason, FileUse::Writing));
         }
     }
+    syncFolders(files);
     return true;
 }

@@ -6,10 +6,14 @@
 
 #include <utility>
 
-// Replaces the file at path with bytes through a temporary file and a rename,
-// so a crash, a full disk or a read-only folder leaves the old file whole.
-// Returns false (with the reason in error) when the new bytes were not all
-// stored; the old file is then untouched.
+// Replaces the file at path with bytes through a temporary file (path.XXXXXX,
+// six letters or digits) and a rename, so a crash, a full disk or a
+// read-only folder leaves the old file whole. The new file is the owner's
+// alone (0600, narrowed further by the umask). Only a plain file is replaced:
+// a symbolic link, a folder or anything else standing at path is refused and
+// left alone, never written through. Returns false (with the reason in error,
+// a full sentence from fileFaultText or refusedEntryText) when the new bytes
+// were not all stored; the old file is then untouched.
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
 // Replaces several files that belong together (path, bytes): every new file

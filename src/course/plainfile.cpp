@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -16,6 +17,16 @@ namespace {
 QString nativeName(const QString &path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("PlainFile", text);
+}
+
+QString folderOf(const QString &path)
+{
+    return nativeName(QFileInfo(path).absolutePath());
 }
 
 } // namespace
@@ -32,6 +43,69 @@ EntryKind entryKind(const QString &path)
     return EntryKind::Other;
 }
 
+QString fileFaultText(const QString &path, int errorNumber, FileUse use)
+{
+    const QString name = nativeName(path);
+    switch (errorNumber) {
+    case ENOSPC:
+        return tr("The disk is full.");
+    case EDQUOT:
+        return tr("The disk space this user account may use is used up.");
+    case EFBIG:
+        return tr("%1 would grow larger than this computer lets a file grow.").arg(name);
+    case ELOOP:
+        return tr("%1 is a link to another file, so it was left alone.").arg(name);
+    case EISDIR:
+        return tr("%1 is a folder, not a file, so it was left alone.").arg(name);
+    case EROFS:
+        return tr("The folder %1 cannot be written to: its disk is read-only.").arg(folderOf(path));
+    case EIO:
+        return tr("The disk holding %1 reported a fault.").arg(name);
+    case ENAMETOOLONG:
+        return tr("The name %1 is too long for its disk.").arg(name);
+    case EMFILE:
+    case ENFILE:
+    case ENOMEM:
+        return tr("The computer is short of memory or open files; close other programs and try again.");
+    default:
+        break;
+    }
+    if (use == FileUse::Writing) {
+        switch (errorNumber) {
+        case EACCES:
+        case EPERM:
+            return tr("The folder %1 cannot be written to.").arg(folderOf(path));
+        case ENOENT:
+        case ENOTDIR:
+            return tr("The folder %1 does not exist.").arg(folderOf(path));
+        default:
+            return tr("%1 could not be written: %2.").arg(name, QString::fromLocal8Bit(std::strerror(errorNumber)));
+        }
+    }
+    switch (errorNumber) {
+    case EACCES:
+    case EPERM:
+        return tr("This user account may not read %1.").arg(name);
+    case ENOENT:
+    case ENOTDIR:
+        return tr("%1 is missing.").arg(name);
+    default:
+        return tr("%1 could not be read: %2.").arg(name, QString::fromLocal8Bit(std::strerror(errorNumber)));
+    }
+}
+
+QString refusedEntryText(const QString &path)
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return fileFaultText(path, errno, FileUse::Reading);
+    if (S_ISLNK(status.st_mode))
+        return fileFaultText(path, ELOOP, FileUse::Reading);
+    if (S_ISDIR(status.st_mode))
+        return fileFaultText(path, EISDIR, FileUse::Reading);
+    return tr("%1 is not a plain file, so it was left alone.").arg(nativeName(path));
+}
+
 std::optional<QByteArray> readPlainFile(const QString &path, QString *error)
 {
     const auto fail = [&](const QString &why) -> std::optional<QByteArray> {
@@ -40,18 +114,12 @@ std::optional<QByteArray> readPlainFile(const QString &path, QString *error)
         return std::nullopt;
     };
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        if (errno == ELOOP)
-            return fail(QCoreApplication::translate("PlainFile", "%1 is a link to another file, so it was not read.")
-                            .arg(nativeName(path)));
-        return fail(QCoreApplication::translate("PlainFile", "%1 could not be read: %2.")
-                        .arg(nativeName(path), QString::fromLocal8Bit(std::strerror(errno))));
-    }
+    if (fd < 0)
+        return fail(errno == ELOOP ? refusedEntryText(path) : fileFaultText(path, errno, FileUse::Reading));
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        return fail(QCoreApplication::translate("PlainFile", "%1 is not a plain file, so it was not read.")
-                        .arg(nativeName(path)));
+        return fail(refusedEntryText(path));
     }
     QByteArray bytes;
     char buffer[65536];
@@ -62,9 +130,9 @@ std::optional<QByteArray> readPlainFile(const QString &path, QString *error)
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+            const int readError = errno;
             ::close(fd);
-            return fail(QCoreApplication::translate("PlainFile", "%1 could not be read: %2.").arg(nativeName(path), reason));
+            return fail(fileFaultText(path, readError, FileUse::Reading));
         }
         bytes.append(buffer, got);
     }

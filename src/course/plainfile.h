@@ -20,6 +20,20 @@ enum class EntryKind {
 EntryKind entryKind(const QString &path);
 
 // The bytes of a regular file, opened without following a symbolic link;
-// nothing (and the reason in error) for a missing file, a link, anything not
-// a regular file, or a failed read.
+// nothing (and the reason in error, from fileFaultText) for a missing file, a
+// link, anything not a regular file, or a failed read.
 std::optional<QByteArray> readPlainFile(const QString &path, QString *error = nullptr);
+
+enum class FileUse { Reading, Writing };
+
+// Why reading or writing path failed, as one full sentence a parent can act
+// on, ending with a full stop: "The disk is full.", "The folder /x cannot be
+// written to.", "/x/first1QP.txt is a link to another file, so it was left
+// alone.". errorNumber is the errno of the call that failed; a number without
+// a sentence of its own is named by the system's text.
+QString fileFaultText(const QString &path, int errorNumber, FileUse use);
+
+// Why the entry at path was refused as a file of the data folder: a link, a
+// folder or something else that is not a plain file ("... so it was left
+// alone.").
+QString refusedEntryText(const QString &path);
