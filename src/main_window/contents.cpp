@@ -31,6 +31,8 @@
 #include <QPrinterInfo>
 #include <QShortcut>
 
+#include <utility>
+
 namespace {
 
 constexpr int TabWidth = NamePlaces::SubjectTabSize.width();
@@ -537,17 +539,21 @@ void Contents::RefreshContents()
 
 void Contents::OpenPaper(int paperOffset, int attempt)
 {
-    m_paperNum = m_topicCount + 100 + paperOffset;
-    m_takeNum = attempt;
-    closePracticeWindows();
+    const int paperNum = std::exchange(m_paperNum, m_topicCount + 100 + paperOffset);
+    const int takeNum = std::exchange(m_takeNum, attempt);
+    // A paper whose answers cannot be saved stays open, and the new one waits.
+    if (!closePracticeWindows(Closing::AnotherPaper)) {
+        m_paperNum = paperNum;
+        m_takeNum = takeNum;
+        return;
+    }
     if (m_practice.open)
         m_practice.open(handOver());
 }
 
-void Contents::closePracticeWindows()
+bool Contents::closePracticeWindows(Closing why)
 {
-    if (m_practice.closeAll)
-        m_practice.closeAll();
+    return !m_practice.closeAll || m_practice.closeAll(why);
 }
 
 void Contents::CloseProgram()
@@ -566,10 +572,24 @@ void Contents::keyPressEvent(QKeyEvent *event)
     m_home->stepTopic(event->key() == Qt::Key_Up ? -1 : 1);
 }
 
+bool Contents::endSession(bool insist)
+{
+    m_closing = insist || m_sessionEndRefused ? Closing::SessionEndAgain : Closing::SessionEnd;
+    const bool closed = close();
+    m_closing = Closing::ProgramEnd;
+    if (!closed)
+        m_sessionEndRefused = true;
+    return closed;
+}
+
 void Contents::closeEvent(QCloseEvent *event)
 {
-    // However the window is closed, practice windows go with it, unasked.
-    closePracticeWindows();
+    // However the window is closed, practice windows go with it, unasked;
+    // one whose answers cannot be saved keeps the program open.
+    if (!closePracticeWindows(m_closing)) {
+        event->ignore();
+        return;
+    }
     m_ticker->stop();
     event->accept();
 }
@@ -653,8 +673,10 @@ void Contents::OpenWebPage()
 void Contents::erase()
 {
     // An open practice window would write its copy of the rows back over the
-    // fresh files; close it (saving its page) before the reset.
-    closePracticeWindows();
+    // fresh files; close it (saving its page) before the reset. One whose
+    // answers cannot be saved stays open, and nothing is erased.
+    if (!closePracticeWindows(Closing::Erasing))
+        return;
     const QStringList failed = m_store->ResetProgressFiles();
     if (failed.isEmpty()) {
         m_trash->showDone(QStringLiteral("All your past results have been erased."));

@@ -3,6 +3,7 @@
 #include "course/coursemodel.h"
 #include "course/coursepackage.h"
 #include "paperhandover.h"
+#include "practice/practicewindow.h"
 #include "progress/marksrecords.h"
 #include "progress/progressstore.h"
 #include "services.h"
@@ -43,7 +44,9 @@ public:
         std::function<void(const PaperHandOver &)> open;
         // Closes any open practice window without asking; an unmarked paper's
         // answers are saved first. Each closing window calls RefreshContents.
-        std::function<void()> closeAll;
+        // False when a window stayed open because its answers could not be
+        // saved (it tells the pupil so); the route that asked then stops.
+        std::function<bool(Closing)> closeAll;
         // The pupil is about to choose a paper (the pointer or the keyboard
         // focus came to a load button): a chance to get ready for it.
         std::function<void()> prepare;
@@ -59,6 +62,13 @@ public:
     void start();
 
     void setPracticeWindows(PracticeWindows windows);
+
+    // Closes the window for the end of the session (logout, shutdown, a
+    // signal). The first time in a run that an open paper's answers cannot
+    // be saved, the paper and this window stay open, the pupil is told, and
+    // the result is false; asked again, or with insist (the event loop is
+    // already ending), the window closes, keeping only what was saved before.
+    bool endSession(bool insist = false);
 
     const Services &services() const { return m_services; }
     std::shared_ptr<PictureCache> pictures() const { return m_pictures; }
@@ -134,7 +144,7 @@ private:
     void setTabOrderFollowingScreen();
     void focusPageStart(QWidget *page);
     void erase();
-    void closePracticeWindows();
+    bool closePracticeWindows(Closing why);
     void reportSetAside(const QList<ProgressProblem> &problems);
 
     CoursePackage m_package;
@@ -168,4 +178,7 @@ private:
     int m_paperNum = 0;
     int m_takeNum = 0;
     bool m_refreshLog = false;
+    // Why the window is being closed: the pupil, or the end of the session.
+    Closing m_closing = Closing::ProgramEnd;
+    bool m_sessionEndRefused = false;
 };

@@ -1,7 +1,6 @@
 #include "practicelauncher.h"
 
 #include "practice/paperattempt.h"
-#include "practice/practicewindow.h"
 #include "skin/dialogs.h"
 
 #include <QTimer>
@@ -16,7 +15,8 @@ PracticeLauncher::PracticeLauncher(Contents *contents, CoursePackage package, st
 
 Contents::PracticeWindows PracticeLauncher::hooks()
 {
-    return {[this](const PaperHandOver &paper) { open(paper); }, [this] { closeAll(); }, [this] { prepare(); }};
+    return {[this](const PaperHandOver &paper) { open(paper); }, [this](Closing why) { return closeAll(why); },
+            [this] { prepare(); }};
 }
 
 // Starting the web engine takes a few hundred milliseconds; begun when the
@@ -37,7 +37,8 @@ PracticeWindow *PracticeLauncher::window() const
 
 void PracticeLauncher::open(const PaperHandOver &paper)
 {
-    closeAll();
+    if (!closeAll(Closing::AnotherPaper))
+        return;
     const Services &services = m_contents->services();
     QString problem;
     if (!services.pageViews.prepare(&problem)) {
@@ -60,13 +61,15 @@ void PracticeLauncher::open(const PaperHandOver &paper)
     emit windowOpened(m_window);
 }
 
-void PracticeLauncher::closeAll()
+bool PracticeLauncher::closeAll(Closing why)
 {
     if (!m_window)
-        return;
-    m_window->unloadSaving();
+        return true;
+    if (!m_window->unloadSaving(why))
+        return false;
     // Gone now, not at the next turn of the event loop: when the program
     // ends there is none, and the window's web page must go before the
     // web engine shuts down.
     delete m_window;
+    return true;
 }

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "main_window/contents.h"
+#include "practice/practicewindow.h"
 
 #include <QObject>
 #include <QPointer>
 
 #include <chrono>
 
-class PracticeWindow;
-
 // Opens the practice windows for the main window, one at a time: a paper
 // that cannot be worked is explained in the pop-up dialog instead, and a
-// closing window has the main window refresh its home page.
+// closing window has the main window refresh its home page. A window whose
+// answers cannot be saved stays open, and the paper asked for is not opened.
 class PracticeLauncher : public QObject
 {
     Q_OBJECT
@@ -27,7 +27,9 @@ public:
     PracticeWindow *window() const;
 
     void open(const PaperHandOver &paper);
-    void closeAll();
+    // Closes the open window without asking, its answers saved first; false
+    // when it stayed open because they could not be (the window says why).
+    bool closeAll(Closing why = Closing::ProgramEnd);
     void prepare();
 
 signals:

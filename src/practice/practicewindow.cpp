@@ -1,5 +1,6 @@
 #include "practicewindow.h"
 
+#include "course/plainfile.h"
 #include "practice/answerbox.h"
 #include "practice/answersheet.h"
 #include "practice/paperattempt.h"
@@ -33,6 +34,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 
 namespace {
@@ -45,6 +47,44 @@ constexpr int statusCell = twips(960);
 enum ToolSlot { Save = 1, Mark, Print, Close, Back, Next };
 
 const QString appTitle = QStringLiteral("Quorvale");
+
+// A sentence of the window's own, followed by the reason the store gave.
+QString withReason(const QString &sentence, const QString &reason)
+{
+    const QString why = reason.trimmed();
+    if (why.isEmpty())
+        return sentence;
+    const bool ended = why.endsWith(u'.') || why.endsWith(u'!') || why.endsWith(u'?');
+    return sentence + u' ' + why + (ended ? QString() : QStringLiteral("."));
+}
+
+// What the pupil can do about a failed write before they try again.
+QString advice(const QString &reason, const QString &action)
+{
+    const QString why = reason.trimmed();
+    if (why == fileFaultText({}, ENOSPC, FileUse::Writing) || why == fileFaultText({}, EDQUOT, FileUse::Writing))
+        return PracticeWindow::tr("free some space and %1").arg(action);
+    if (why.isEmpty())
+        return action;
+    return PracticeWindow::tr("%1 once that is put right").arg(action);
+}
+
+// What a route that would have closed the window left undone.
+QString routeStopped(Closing why)
+{
+    switch (why) {
+    case Closing::AnotherPaper:
+        return PracticeWindow::tr("The paper stays open and the other paper was not opened");
+    case Closing::Erasing:
+        return PracticeWindow::tr("The paper stays open and nothing was erased");
+    case Closing::ProgramEnd:
+        return PracticeWindow::tr("The paper stays open and Quorvale was not closed");
+    case Closing::SessionEnd:
+    case Closing::SessionEndAgain:
+        break;
+    }
+    return PracticeWindow::tr("The computer asked Quorvale to close, but the paper stays open");
+}
 
 void paint(QWidget *widget, const QColor &colour)
 {
@@ -574,21 +614,23 @@ void PracticeWindow::nextPage()
         goToPage(m_attempt->currentPage() + 1, Focus::Sheet);
 }
 
-bool PracticeWindow::storeAndSave()
+bool PracticeWindow::storeAndSave(QString *error)
 {
     m_attempt->setPageAnswers(m_sheet->pageAnswers());
     if (m_attempt->isMarked())
         return true;
     const StoreResult saved = m_attempt->save();
     tellSetAside(saved);
-    if (!saved) {
-        m_context.dialogs->tell(this, appTitle,
-                                tr("Your answers were not saved: %1 They are still in the answer sheet; "
-                                   "please try again.")
-                                    .arg(saved.error));
+    if (saved)
+        return true;
+    if (error) {
+        *error = saved.error;
         return false;
     }
-    return true;
+    m_context.dialogs->tell(this, appTitle,
+                            withReason(tr("Your answers could not be saved."), saved.error)
+                                + tr(" They are still in the answer sheet: %1.").arg(advice(saved.error, tr("try again"))));
+    return false;
 }
 
 // A damaged file started afresh is worth telling once the write that
@@ -599,11 +641,15 @@ void PracticeWindow::tellSetAside(const StoreResult &result)
         return;
     for (const ProgressProblem &problem : result.setAside) {
         const QString name = QDir::toNativeSeparators(problem.path);
-        m_context.dialogs->tell(this, appTitle,
-                                problem.keptAs.isEmpty()
-                                    ? tr("%1 was damaged and has been started afresh.").arg(name)
-                                    : tr("%1 was damaged and has been started afresh; the damaged copy is kept as %2.")
-                                          .arg(name, QDir::toNativeSeparators(problem.keptAs)));
+        const QString text = problem.keptAs.isEmpty()
+                                 ? tr("%1 was damaged and has been started afresh.").arg(name)
+                                 : tr("%1 was damaged and has been started afresh; the damaged copy is kept as %2.")
+                                       .arg(name, QDir::toNativeSeparators(problem.keptAs));
+        // Nobody may be there to answer while the session ends.
+        if (m_sessionEnding)
+            qWarning("%s", qPrintable(text));
+        else
+            m_context.dialogs->tell(this, appTitle, text);
     }
 }
 
@@ -649,7 +695,7 @@ void PracticeWindow::onMarkingBar()
     emit markingProgress(m_barsShown);
 }
 
-void PracticeWindow::finishMarking()
+bool PracticeWindow::finishMarking(std::optional<Closing> route)
 {
     m_markTimer->stop();
     QApplication::instance()->removeEventFilter(this);
@@ -657,19 +703,33 @@ void PracticeWindow::finishMarking()
     layOut();
     const StoreResult recorded = m_attempt->mark();
     tellSetAside(recorded);
-    if (!recorded) {
-        m_context.dialogs->tell(this, QStringLiteral("Marking"),
-                                tr("Your paper could not be marked, because its results could not be saved: %1 "
-                                   "Your answers are kept; please try again.")
-                                    .arg(recorded.error));
-    } else {
+    if (recorded) {
         showMarkedState();
+        tick();
+        // The results are in the answer sheet: the pupil looks at them from (a).
+        focusPage();
+        emit markingDone(true);
+        return true;
+    }
+    // The answers were saved as the marking began and could not change since.
+    const QString failed =
+        withReason(tr("Your paper could not be marked, because its results could not be saved."), recorded.error);
+    if (route == Closing::SessionEndAgain) {
+        qWarning("%s: %s", qPrintable(m_attempt->title()), qPrintable(failed));
+    } else if (route) {
+        m_context.dialogs->tell(this, QStringLiteral("Marking"),
+                                failed + u' '
+                                    + tr("%1: %2, or close it with Close and Confirm, which keeps your answers "
+                                         "unmarked.")
+                                          .arg(routeStopped(*route), advice(recorded.error, tr("try again"))));
+    } else {
+        m_context.dialogs->tell(this, QStringLiteral("Marking"),
+                                failed + u' '
+                                    + tr("Your answers are saved: %1.").arg(advice(recorded.error, tr("mark it again"))));
     }
     tick();
-    // The results are in the answer sheet: the pupil looks at them from (a).
-    if (recorded)
-        focusPage();
-    emit markingDone(recorded.ok);
+    emit markingDone(false);
+    return false;
 }
 
 void PracticeWindow::showMarkedState()
@@ -728,16 +788,54 @@ void PracticeWindow::closePaper()
         unload();
 }
 
-void PracticeWindow::unloadSaving()
+bool PracticeWindow::unloadSaving(Closing why)
 {
     if (!m_attempt)
-        return;
+        return true;
+    const bool mayStay = why != Closing::SessionEndAgain;
+    m_sessionEnding = why == Closing::SessionEnd || why == Closing::SessionEndAgain;
+    const auto stay = [this] {
+        m_sessionEnding = false;
+        return false;
+    };
     // A confirmed marking finishes before the window goes.
-    if (isMarking())
-        finishMarking();
-    if (!m_attempt->isMarked())
-        storeAndSave();
+    if (isMarking()) {
+        if (mayStay)
+            bringToFront();
+        if (!finishMarking(why) && mayStay)
+            return stay();
+    }
+    QString error;
+    if (!m_attempt->isMarked() && !storeAndSave(&error)) {
+        if (mayStay) {
+            bringToFront();
+            const bool sessionEnd = why == Closing::SessionEnd;
+            m_context.dialogs->tell(
+                this, appTitle,
+                withReason(tr("Your answers could not be saved."), error) + u' '
+                    + tr("%1: %2, or close it with Close and Confirm, which keeps only what was saved before.")
+                          .arg(routeStopped(why), advice(error, sessionEnd ? tr("press Save") : tr("try again")))
+                    + (sessionEnd ? tr(" If the computer asks again, Quorvale closes, keeping only what was saved "
+                                       "before.")
+                                  : QString()));
+            return stay();
+        }
+        // The session is ending and cannot wait: the session's log keeps a note.
+        qWarning("%s: the answers typed since the last save could not be saved as the session ended. %s",
+                 qPrintable(m_attempt->title()), qPrintable(error));
+    }
     unload();
+    return true;
+}
+
+// A window that stays open when it was asked to go shows itself, so the
+// pupil sees the paper the message speaks of.
+void PracticeWindow::bringToFront()
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
 }
 
 void PracticeWindow::unload()

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 class AnswerSheet;
 class ButtonTicker;
@@ -26,6 +27,17 @@ class QPrinter;
 class SkinFrame;
 class ValueLabel;
 struct StoreResult;
+
+// Why the main window closes a practice window without asking.
+enum class Closing {
+    AnotherPaper, // the pupil chose another paper on the home page
+    Erasing,      // the pupil erased every result
+    ProgramEnd,   // the pupil closed the program
+    SessionEnd,   // the system ends the program (logout, shutdown, a signal)
+    // The system asked again after the paper stayed open once: the window
+    // goes even when its answers cannot be saved.
+    SessionEndAgain,
+};
 
 // The window a pupil works a paper in, first attempt ("Test1") or second
 // ("Test2"): the question page on the left, the answer sheet on the right, a
@@ -97,7 +109,10 @@ public slots:
     void switchPane();
     // Closes without asking, for another paper, the end of the program or
     // erasing results; an unmarked paper's page is stored and saved first.
-    void unloadSaving();
+    // When that save (or a marking under way) cannot be stored, the window
+    // stays open, tells the pupil that what they asked for was stopped, and
+    // returns false; only SessionEndAgain closes it all the same.
+    bool unloadSaving(Closing why);
 
 signals:
     // The window has gone and its question page file with it.
@@ -152,11 +167,16 @@ private:
     void rebuildRemaining();
     void showMarkedState();
     void showScore();
-    bool storeAndSave();
+    // Stores the page's answers and saves them. On failure the pupil is told,
+    // or, when error is given, the reason is left there for the caller to tell.
+    bool storeAndSave(QString *error = nullptr);
     void tellSetAside(const StoreResult &result);
     void onMarkingBar();
-    void finishMarking();
+    // Records the marking; on failure the pupil is told why, and that the
+    // route, when one was under way, was stopped.
+    bool finishMarking(std::optional<Closing> route = std::nullopt);
     void unload();
+    void bringToFront();
     void startGripResize(const QPoint &globalPressed);
 
     std::unique_ptr<PaperAttempt> m_attempt;
@@ -164,6 +184,8 @@ private:
     bool m_second;
     bool m_sheetShown = true;
     bool m_unloading = false;
+    // The system is ending the program: no notice may wait for an answer.
+    bool m_sessionEnding = false;
 
     SkinFrame *m_frame;
     ButtonTicker *m_ticker;

@@ -314,7 +314,10 @@ void TestContents::openPaper()
                                         events.append(QStringLiteral("open"));
                                         opened.append(paper);
                                     },
-                                    [&] { events.append(QStringLiteral("closeAll")); },
+                                    [&](Closing) {
+                                        events.append(QStringLiteral("closeAll"));
+                                        return true;
+                                    },
                                     {}});
 
     w.contents->selectTopic(2);
@@ -394,7 +397,7 @@ void TestContents::closeProgram()
     Window w;
     w.start();
     int closed = 0;
-    w.contents->setPracticeWindows({{}, [&] { ++closed; }, {}});
+    w.contents->setPracticeWindows({{}, [&](Closing) { return ++closed > 0; }, {}});
     QVERIFY(w.contents->isVisible());
     w.contents->frame()->closeButton()->click();
     QVERIFY(closed >= 1);
@@ -464,7 +467,10 @@ void TestContents::eraseClosesPracticeWindowFirst()
     w.start();
     const QString marks = path(w.dir.path(), ProgressFile::Marks, 1);
     QByteArray seenWhenClosing;
-    w.contents->setPracticeWindows({{}, [&] { seenWhenClosing = fileBytes(marks); }, {}});
+    w.contents->setPracticeWindows({{}, [&](Closing) {
+                                        seenWhenClosing = fileBytes(marks);
+                                        return true;
+                                    }, {}});
 
     w.contents->clickTab(4);
     w.contents->clickToolBar(2);

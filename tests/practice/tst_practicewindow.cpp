@@ -1,5 +1,6 @@
 #include "course/coursepackage.h"
 #include "main_window/contents.h"
+#include "main_window/trashpage.h"
 #include "practice/answerbox.h"
 #include "practice/answersheet.h"
 #include "practice/paperattempt.h"
@@ -25,10 +26,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 using namespace TestFiles;
 
@@ -93,7 +96,9 @@ public:
 
     ~Session()
     {
-        launcher->closeAll();
+        // A window whose answers cannot be saved stays open: it goes as the
+        // system would end it.
+        launcher->closeAll(Closing::SessionEndAgain);
     }
 
     // Opens paper n (1-based within the subject) from the home page.
@@ -251,6 +256,10 @@ private slots:
     void aPaperThatCannotOpenShowsWhy();
     void withoutTheQuestionViewNoPaperOpens();
     void aFailedSaveKeepsTheWindowAndAnswers();
+    void aRouteThatWouldCloseThePaperStopsWhenItCannotBeSaved_data();
+    void aRouteThatWouldCloseThePaperStopsWhenItCannotBeSaved();
+    void theSessionEndWaitsOnceForAnswersThatCannotBeSaved();
+    void aMarkingThatCannotBeRecordedStopsTheRoute();
     void aFailedMarkingShowsNoMark();
     void aPageThatCannotBeWrittenKeepsTheCurrentOne();
     void printsTheQuestionPage();
@@ -701,7 +710,8 @@ void TestPracticeWindow::aFailedSaveKeepsTheWindowAndAnswers()
 
     toolButton(w, 1)->click();
     QCOMPARE(s.lastCall().kind, u"tell"_qs);
-    QVERIFY(s.lastCall().message.startsWith(u"Your answers were not saved"_qs));
+    QVERIFY2(s.lastCall().message.startsWith(u"Your answers could not be saved. "_qs), qPrintable(s.lastCall().message));
+    QVERIFY(s.lastCall().message.endsWith(u"They are still in the answer sheet: try again once that is put right."_qs));
     QVERIFY(w->isVisible());
     QCOMPARE(w->sheet()->pageAnswers(), QStringList{u"3"_qs});
 
@@ -713,6 +723,174 @@ void TestPracticeWindow::aFailedSaveKeepsTheWindowAndAnswers()
     QCOMPARE(s.dialogs->calls.size(), 1);
     QCOMPARE(s.lastCall().kind, u"tell"_qs);
     QCOMPARE(s.dialogs->answers, QList<bool>{true});
+}
+
+// Another paper, erasing, or closing the program by any of its ways would
+// take the paper away: while its answers cannot be saved the window stays,
+// the route stops and nothing is written; with the fault gone the same route
+// goes through, the answers saved first.
+void TestPracticeWindow::aRouteThatWouldCloseThePaperStopsWhenItCannotBeSaved_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("stopped"); // what the message says did not happen
+
+    const QString notClosed = u"The paper stays open and Quorvale was not closed: "_qs;
+    QTest::newRow("another paper") << u"another paper"_qs
+                                   << u"The paper stays open and the other paper was not opened: "_qs;
+    QTest::newRow("erasing") << u"erasing"_qs << u"The paper stays open and nothing was erased: "_qs;
+    QTest::newRow("Close on the toolbar") << u"Close"_qs << notClosed;
+    QTest::newRow("Ctrl+Q") << u"Ctrl+Q"_qs << notClosed;
+    QTest::newRow("title bar") << u"title bar"_qs << notClosed;
+    QTest::newRow("window system") << u"window system"_qs << notClosed;
+}
+
+void TestPracticeWindow::aRouteThatWouldCloseThePaperStopsWhenItCannotBeSaved()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, stopped);
+
+    Session s;
+    const QString marks = s.path(ProgressFile::Marks, 1);
+    const QString answers = s.path(ProgressFile::FirstAnswers, 1);
+    s.markFirst(1, 5, {u"x"_qs});
+    QPointer<PracticeWindow> w = s.open(1, 1);
+    type(w, 1, u"3"_qs);
+    const QByteArray savedAnswers = readFile(answers);
+    blockWrites(answers);
+    const auto before = snapshot(s.dir.path());
+
+    Contents *contents = s.contents.get();
+    const auto go = [&] {
+        if (route == u"another paper") {
+            contents->clickTab(1);
+            contents->OpenPaper(1, 1);
+        } else if (route == u"erasing") {
+            contents->clickTab(Contents::HelpTab);
+            contents->clickToolBar(2);
+            contents->findChild<ImageButton *>(u"ButTrash"_qs)->click();
+            contents->findChild<ImageButton *>(u"ButTrash_Yes"_qs)->click();
+        } else if (route == u"Close") {
+            contents->clickTab(1);
+            contents->clickToolBar(4);
+        } else if (route == u"Ctrl+Q") {
+            contents->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(contents));
+            QTest::keySequence(contents, QKeySequence(Qt::CTRL | Qt::Key_Q));
+        } else if (route == u"title bar") {
+            contents->frame()->closeButton()->click();
+        } else {
+            contents->windowHandle()->close();
+        }
+    };
+
+    s.dialogs->calls.clear();
+    go();
+    QVERIFY(w);
+    QCOMPARE(s.launcher->window(), w.data());
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->attempt()->paperId(), u"101"_qs);
+    QCOMPARE(w->sheet()->pageAnswers(), QStringList{u"3"_qs});
+    QVERIFY(contents->isVisible());
+    if (route == u"erasing")
+        QCOMPARE(contents->findChild<TrashPage *>(u"Body_Trash"_qs)->state(), TrashPage::State::Confirm);
+    QCOMPARE(s.dialogs->calls.size(), 1);
+    const QString message = s.lastCall().message;
+    QCOMPARE(s.lastCall().kind, u"tell"_qs);
+    QVERIFY2(message.startsWith(u"Your answers could not be saved. "_qs), qPrintable(message));
+    QVERIFY2(message.endsWith(stopped + u"try again once that is put right, or close it with Close and Confirm, "
+                                        u"which keeps only what was saved before."_qs),
+             qPrintable(message));
+    QCOMPARE(snapshot(s.dir.path()), before);
+
+    // The fault put right, the same route goes through.
+    QVERIFY(QDir(answers).removeRecursively());
+    writeFile(answers, savedAnswers);
+    s.dialogs->calls.clear();
+    go();
+    QTRY_VERIFY(w.isNull());
+    QVERIFY(s.dialogs->calls.isEmpty());
+    if (route == u"another paper") {
+        QCOMPARE(s.launcher->window()->attempt()->paperId(), u"102"_qs);
+        QCOMPARE(recordLine(answers, "101"), QByteArray("#101#>3>>"));
+    } else if (route == u"erasing") {
+        QCOMPARE(contents->findChild<TrashPage *>(u"Body_Trash"_qs)->state(), TrashPage::State::Done);
+        QVERIFY(!recordLine(marks, "FSE").contains("100"));
+    } else {
+        QVERIFY(!contents->isVisible());
+        QCOMPARE(recordLine(answers, "101"), QByteArray("#101#>3>>"));
+    }
+}
+
+// A logout cannot be held off for good: the first time the system ends the
+// program while the answers cannot be saved, the paper stays open and the
+// pupil is told; asked again, the program ends, keeping what was saved before.
+void TestPracticeWindow::theSessionEndWaitsOnceForAnswersThatCannotBeSaved()
+{
+    Session s;
+    const QString answers = s.path(ProgressFile::FirstAnswers, 1);
+    QPointer<PracticeWindow> w = s.open(1, 1);
+    type(w, 1, u"3"_qs);
+    const QByteArray savedAnswers = readFile(answers);
+    blockWrites(answers);
+    const auto before = snapshot(s.dir.path());
+
+    QVERIFY(!s.contents->endSession());
+    QVERIFY(w && w->isVisible() && s.contents->isVisible());
+    QCOMPARE(s.dialogs->calls.size(), 1);
+    QVERIFY2(s.lastCall().message.contains(
+                 u"The computer asked Quorvale to close, but the paper stays open: press Save once that is put "
+                 u"right, or close it with Close and Confirm, which keeps only what was saved before. If the "
+                 u"computer asks again, Quorvale closes, keeping only what was saved before."_qs),
+             qPrintable(s.lastCall().message));
+    QCOMPARE(snapshot(s.dir.path()), before);
+
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(u"^Grammar - Paper 1: the answers typed since the last save could not "
+                                            u"be saved as the session ended\\. "_qs));
+    QVERIFY(s.contents->endSession());
+    QTRY_VERIFY(w.isNull());
+    QVERIFY(!s.contents->isVisible());
+    QCOMPARE(s.dialogs->calls.size(), 1);
+    QVERIFY(QDir(answers).removeRecursively());
+    writeFile(answers, savedAnswers);
+    QCOMPARE(recordLine(answers, "101"), QByteArray("#101#>>>"));
+
+    // A save that works ends the session at the first request.
+    Session again;
+    w = again.open(1, 1);
+    type(w, 1, u"3"_qs);
+    QVERIFY(again.contents->endSession());
+    QTRY_VERIFY(w.isNull());
+    QCOMPARE(recordLine(again.path(ProgressFile::FirstAnswers, 1), "101"), QByteArray("#101#>3>>"));
+    QVERIFY(again.dialogs->calls.isEmpty());
+}
+
+// Another paper chosen while the bars run: a marking whose results cannot be
+// stored keeps the window, and the other paper waits.
+void TestPracticeWindow::aMarkingThatCannotBeRecordedStopsTheRoute()
+{
+    Session s(fixtureFolder, std::chrono::milliseconds(1000));
+    QPointer<PracticeWindow> w = s.open(1, 1);
+    blockWrites(s.path(ProgressFile::FirstResults, 1));
+    type(w, 1, u"3"_qs);
+    s.dialogs->answers = {true};
+    w->markPaper();
+    QVERIFY(w->isMarking());
+    s.dialogs->calls.clear();
+    s.contents->OpenPaper(1, 1);
+    QCOMPARE(s.launcher->window(), w.data());
+    QVERIFY(!w->isMarking() && !w->Status());
+    QCOMPARE(s.dialogs->calls.size(), 1);
+    QCOMPARE(s.lastCall().title, u"Marking"_qs);
+    QVERIFY2(s.lastCall().message.startsWith(u"Your paper could not be marked, because its results could not be "
+                                             u"saved. "_qs),
+             qPrintable(s.lastCall().message));
+    QVERIFY2(s.lastCall().message.endsWith(u" The paper stays open and the other paper was not opened: try again "
+                                           u"once that is put right, or close it with Close and Confirm, which "
+                                           u"keeps your answers unmarked."_qs),
+             qPrintable(s.lastCall().message));
+    // The answers were saved as the marking began.
+    QCOMPARE(recordLine(s.path(ProgressFile::FirstAnswers, 1), "101"), QByteArray("#101#>3>>"));
 }
 
 void TestPracticeWindow::aFailedMarkingShowsNoMark()
