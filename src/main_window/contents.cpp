@@ -5,6 +5,7 @@
 #include "homepage.h"
 #include "practice/practicelauncher.h"
 #include "practice/questionviewlibrary.h"
+#include "progress/numbertext.h"
 #include "reportcard.h"
 #include "reportfigures.h"
 #include "resultsprinter.h"
@@ -94,10 +95,18 @@ ToolBarRole helpRole(int slot)
 }
 
 // The lists of a marks file, each made to hold exactly one field per paper.
-MarksRecords padded(MarksRecords marks, int paperCount)
+// A score no marking would have written ("abc", "-5", "1e308") is shown
+// nowhere: not on the home page, in the report card or on the printout.
+MarksRecords forShowing(MarksRecords marks, int paperCount)
 {
     for (QStringList *list : {&marks.fse, &marks.sse, &marks.ltm, &marks.cdd, &marks.fst, &marks.sst}) {
         list->resize(paperCount);
+    }
+    for (QStringList *scores : {&marks.fse, &marks.sse}) {
+        for (QString &score : *scores) {
+            if (!isStoredScore(score))
+                score.clear();
+        }
     }
     return marks;
 }
@@ -471,7 +480,7 @@ void Contents::LoadSubject()
         return;
     const SubjectInfo &subject = m_course.subject(m_subject);
     m_paperCount = subject.paperCount;
-    m_marks = padded(m_store->readMarks(m_subject).value_or(MarksRecords::empty(m_paperCount)), m_paperCount);
+    m_marks = forShowing(m_store->readMarks(m_subject).value_or(MarksRecords::empty(m_paperCount)), m_paperCount);
     m_home->showTopics(subject.topicNames, subject.topicCount);
     if (!m_refreshLog)
         selectTopic(1);

@@ -23,9 +23,10 @@ QList<double> trendValues(const QString &trendRecordLine)
     const int count = TaggedRecords::countFields(line);
     const QStringList fields = TaggedRecords::SplitTaggedLine(line, count, count);
     QList<double> values;
+    // Only scores as marking writes them: anything else was no score.
     for (const QString &field : fields) {
-        if (const std::optional<double> value = parseScore(field))
-            values.append(*value);
+        if (isStoredScore(field))
+            values.append(*parseScore(field));
     }
     return mostRecent(values);
 }

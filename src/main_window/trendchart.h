@@ -12,8 +12,8 @@
 constexpr int TrendChartPoints = 20;
 
 // The values to plot from the subject's trend record line ("#TRD#>85>72.5"):
-// at most the 20 most recent scores, oldest first. Fields that are not
-// numbers are left out.
+// at most the 20 most recent scores, oldest first. Fields that are not scores
+// as marking writes them ("abc", "-5", "1e308") are left out.
 QList<double> trendValues(const QString &trendRecordLine);
 
 // What to draw on a plot of the given size, in the same units. The points

@@ -33,11 +33,23 @@ QString formatScore(double value)
     return QString::number(rounded, 'f', QLocale::FloatingPointShortest);
 }
 
-std::optional<double> parseScore(QStringView text)
+namespace {
+
+std::optional<double> finiteNumber(QStringView text)
 {
     bool ok = false;
     const double value = text.toDouble(&ok);
     if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::optional<double> parseScore(QStringView text)
+{
+    const std::optional<double> value = finiteNumber(text);
+    if (!value || *value < 0 || *value > 100)
         return std::nullopt;
     return value;
 }
@@ -158,9 +170,19 @@ std::optional<ExactDecimal> parseExactScore(QStringView text)
     return ExactDecimal{negative ? -units : units, int(fraction.size())};
 }
 
+bool isStoredScore(QStringView text)
+{
+    const qsizetype point = text.indexOf(u'.');
+    const QStringView whole = point < 0 ? text : text.first(point);
+    const QStringView fraction = point < 0 ? QStringView() : text.mid(point + 1);
+    if (whole.isEmpty() || !allDigits(whole) || (point >= 0 && (fraction.isEmpty() || !allDigits(fraction))))
+        return false;
+    return parseScore(text).has_value();
+}
+
 bool ScoreSum::add(QStringView text)
 {
-    const std::optional<double> value = parseScore(text);
+    const std::optional<double> value = finiteNumber(text);
     if (!value)
         return false;
     ++m_count;

@@ -16,8 +16,13 @@ double roundHalfEven1(double value);
 // The value rounded as above, in its shortest form: "87.5", "66.7", "100", "0".
 QString formatScore(double value);
 
-// A stored score text; nullopt when it is empty or not a finite number.
+// A stored score text; nullopt when it is empty, not a finite number or
+// outside 0..100: no marking stores such a score, so it is no score at all.
 std::optional<double> parseScore(QStringView text);
+
+// Whether text is a score as marking writes it: digits, at most one "." with
+// digits after it, and a value from 0 to 100 ("87.5", "100", "0").
+bool isStoredScore(QStringView text);
 
 // A decimal number held exactly as units / 10^scale.
 struct ExactDecimal
@@ -39,7 +44,7 @@ std::optional<ExactDecimal> parseExactScore(QStringView text);
 class ScoreSum
 {
 public:
-    // Adds one stored score; a text that is not a number is skipped (false).
+    // Adds one score; a text that is not a finite number is skipped (false).
     bool add(QStringView text);
     ScoreSum &operator+=(const ScoreSum &other);
 

@@ -1,6 +1,8 @@
 #include "coursefixture.h"
 
+#include "main_window/resultsprintout.h"
 #include "main_window/trashpage.h"
+#include "main_window/trendplot.h"
 #include "skin/accessiblerole.h"
 #include "skin/buttonticker.h"
 #include "skin/clickablelabel.h"
@@ -38,6 +40,8 @@ private slots:
     void tabClickShowsSubjectHome();
     void homePageScores_data();
     void homePageScores();
+    void hostileScoresShowAsNoScore_data();
+    void hostileScoresShowAsNoScore();
     void openPaper();
     void approachingAPaperPrepares();
     void refreshKeepsTopic();
@@ -302,6 +306,51 @@ void TestContents::homePageScores()
     // The other papers of the topic are untouched.
     QCOMPARE(control<QLabel>(w, QStringLiteral("MSA2"))->text(), QString());
     QVERIFY(!control(w, QStringLiteral("P2b"))->isVisible());
+}
+
+// Scores no marking writes, put in the files by hand or by a fault, are no
+// scores: not on the home page (and no Try again for them), not in the report
+// card's figures or trend, not on the printout.
+void TestContents::hostileScoresShowAsNoScore_data()
+{
+    QTest::addColumn<QString>("value");
+    for (const char *value : {"abc", "1e308", "NaN", "inf", "-5", "101", "1e1", " 85", "85%", "0x10"})
+        QTest::newRow(value) << QString::fromLatin1(value);
+}
+
+void TestContents::hostileScoresShowAsNoScore()
+{
+    QFETCH(QString, value);
+
+    // Paper 1 holds the value in both attempts; paper 2 a true score.
+    Window w;
+    writeMarks(w.dir.path(), 1, {value, QStringLiteral("50")}, {value});
+    writeTrend(w.dir.path(), 1, QStringLiteral("#TRD#>") + value + QStringLiteral(">50"));
+    w.start();
+    Contents &c = *w.contents;
+
+    QCOMPARE(control<QLabel>(w, QStringLiteral("MSA1"))->text(), QString());
+    QCOMPARE(control<QLabel>(w, QStringLiteral("MSB1"))->text(), QString());
+    QVERIFY(!control(w, QStringLiteral("P1b"))->isVisible());
+    QCOMPARE(control<QLabel>(w, QStringLiteral("MSA2"))->text(), QStringLiteral("50%"));
+    QVERIFY(control(w, QStringLiteral("P2b"))->isVisible());
+
+    c.clickToolBar(2);
+    QCOMPARE(control<QLabel>(w, QStringLiteral("OScore1"))->text(), QStringLiteral("50%"));
+    QCOMPARE(control<QLabel>(w, QStringLiteral("OScore2"))->text(), QStringLiteral("-"));
+    QCOMPARE(control<QLabel>(w, QStringLiteral("PCNum"))->text(), QStringLiteral("1 / 10"));
+    QCOMPARE(control<QLabel>(w, QStringLiteral("TMark1A"))->text(), QStringLiteral("50%"));
+    QCOMPARE(control<QLabel>(w, QStringLiteral("TMark1B"))->text(), QString());
+    QCOMPARE(control<TrendPlot>(w, QStringLiteral("RC3TrendPlot"))->values(), QList<double>{50});
+
+    const QList<PrintLine> printout = resultsPrintout(c.course().courseName, 2, c.course().subject(1).topicNames,
+                                                      c.marks().fse, c.marks().ltm, c.marks().cdd, c.marks().sse);
+    const auto paperLine = std::find_if(printout.cbegin(), printout.cend(), [](const PrintLine &line) {
+        return line.size() > 1 && line.at(1).text == QStringLiteral("Paper 1");
+    });
+    QVERIFY(paperLine != printout.cend());
+    QCOMPARE(paperLine->at(3).text, QStringLiteral("%"));
+    QCOMPARE(paperLine->at(7).text, QStringLiteral("%"));
 }
 
 void TestContents::openPaper()
