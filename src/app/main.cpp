@@ -1,5 +1,4 @@
 #include "course/coursepackage.h"
-#include "course/questionbank.h"
 #include "embeddedcourse.h"
 #include "main_window/contents.h"
 #include "progress/datafolder.h"
@@ -105,14 +104,16 @@ int main(int argc, char *argv[])
 
     DataFolder dataFolder(options.dataDir);
     QString error;
-    if (!dataFolder.create(&error))
-        return refuse(error);
-    if (dataFolder.lock() != DataFolder::Lock::Taken)
+    const DataFolder::Lock lock = dataFolder.create(&error) ? dataFolder.lock(&error) : DataFolder::Lock::Failed;
+    if (lock == DataFolder::Lock::HeldByAnother)
         return refuse(QApplication::translate("main", "Quorvale is already running with its progress in %1. "
                                                       "Only one copy can keep the same progress at a time.")
                           .arg(QDir::toNativeSeparators(dataFolder.path())));
-    // Only now, with no other copy showing one, are page files strays.
-    QuestionPageFiles::removeLeftovers(dataFolder.path());
+    if (lock == DataFolder::Lock::Failed)
+        return refuse(QApplication::translate("main", "Quorvale cannot keep progress in %1, so it did not start. %2")
+                          .arg(QDir::toNativeSeparators(dataFolder.path()), error));
+    // Only now, with no other copy writing there, are temporaries strays.
+    dataFolder.removeLeftovers();
 
     Contents contents(package, dataFolder.path());
     sessionEnd.setMainWindow(&contents);

@@ -36,8 +36,8 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
-// Stores bytes in full, on the disk, in a new file beside path named
-// path.XXXXXX, created for the owner alone (0600, narrowed further by the
+// Stores bytes in full, on the disk, in a new hidden file beside path named
+// .NAME.XXXXXX, created for the owner alone (0600, narrowed further by the
 // umask) and never opened through a link; its name in temporary. The reason
 // in error otherwise, with nothing left behind. Only a plain file (or none)
 // is replaced: a link or a folder standing at path is left alone.
@@ -46,7 +46,8 @@ bool store(const QString &path, const QByteArray &bytes, QByteArray *temporary, 
     const EntryKind kind = entryKind(path);
     if (kind != EntryKind::Missing && kind != EntryKind::PlainFile)
         return failWith(error, refusedEntryText(path));
-    QByteArray name = QFile::encodeName(path) + ".XXXXXX";
+    const QFileInfo target(path);
+    QByteArray name = QFile::encodeName(target.path() + QStringLiteral("/.") + target.fileName()) + ".XXXXXX";
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0)
         return failWith(error, fileFaultText(path, errno, FileUse::Writing));

@@ -6,8 +6,8 @@
 
 #include <utility>
 
-// Replaces the file at path with bytes through a temporary file (path.XXXXXX,
-// six letters or digits) and a rename, so a crash, a full disk or a
+// Replaces the file at path with bytes through a hidden temporary file beside
+// it (.NAME.XXXXXX, six letters or digits) and a rename, so a crash, a full disk or a
 // read-only folder leaves the old file whole. The new file is the owner's
 // alone (0600, narrowed further by the umask). Only a plain file is replaced:
 // a symbolic link, a folder or anything else standing at path is refused and

@@ -35,7 +35,10 @@ struct CourseModel
     QList<int> presentSubjects() const;
     int firstPresentSubject() const; // 0 when the course has none
 
-    // Writes the descriptor to dataDir/temptext30000.txt, reads it and removes it.
-    // When the descriptor cannot be written the model stays empty (no subjects).
+    // Reads the descriptor straight from the package; a package without one
+    // gives an empty model (no subjects).
+    static CourseModel load(const CoursePackage &package);
+    // The same; for callers written when the descriptor went through a
+    // scratch file in the data folder.
     static CourseModel load(const CoursePackage &package, const QString &dataDir);
 };

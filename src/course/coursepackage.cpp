@@ -1,9 +1,48 @@
 #include "coursepackage.h"
 
 #include "atomicwrite.h"
+#include "picturetable.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("CoursePackage", text);
+}
+
+// What resource number holds, in words: "page 15002", "the answer key of subject 2".
+QString partName(int number)
+{
+    if (number == CoursePackage::descriptorNumber())
+        return tr("its description (part %1)").arg(number);
+    for (const PictureEntry &entry : pictureTable()) {
+        if (entry.number == number)
+            return tr("the picture %1 (part %2)").arg(entry.fileName).arg(number);
+    }
+    const int subject = (number - 30000) / 10;
+    const int item = number % 10;
+    if (number > 30000 && number < 30100 && subject >= 1 && subject <= 3 && item >= 2 && item <= 5) {
+        static const char *const tables[] = {
+            QT_TRANSLATE_NOOP("CoursePackage", "the list of pages of subject %1 (part %2)"),
+            QT_TRANSLATE_NOOP("CoursePackage", "the answer key of subject %1 (part %2)"),
+            QT_TRANSLATE_NOOP("CoursePackage", "the answer kinds of subject %1 (part %2)"),
+            QT_TRANSLATE_NOOP("CoursePackage", "the marks of subject %1 (part %2)"),
+        };
+        return tr(tables[item - 2]).arg(subject).arg(number);
+    }
+    const int templateSubject = (number - 30100) / 10;
+    if (number > 30100 && templateSubject >= 1 && templateSubject <= 3 && item >= 1 && item <= 6)
+        return tr("the template of progress file %1 of subject %2 (part %3)").arg(item).arg(templateSubject).arg(number);
+    if (number >= 10000 && number < 30000)
+        return tr("page %1").arg(number);
+    return tr("part %1").arg(number);
+}
+
+} // namespace
 
 CoursePackage::CoursePackage(QString root)
     : m_root(std::move(root))
@@ -33,14 +72,25 @@ std::optional<QByteArray> CoursePackage::resource(int number) const
     return file.readAll();
 }
 
-int ExtractResource(const CoursePackage &package, int id, const QString &type, const QString &path)
+QString missingFromCourseText(int number)
 {
-    if (type != u"Custom")
+    return tr("The course package is missing %1.").arg(partName(number));
+}
+
+int ExtractResource(const CoursePackage &package, int id, const QString &type, const QString &path, QString *error)
+{
+    if (type != u"Custom") {
+        if (error)
+            *error = tr("The course package holds no part of the kind %1.").arg(type);
         return ExtractUnknownType;
+    }
     const std::optional<QByteArray> bytes = package.resource(id);
-    if (!bytes)
+    if (!bytes) {
+        if (error)
+            *error = missingFromCourseText(id);
         return ExtractNoSuchResource;
-    if (!writeFileAtomically(path, *bytes))
+    }
+    if (!writeFileAtomically(path, *bytes, error))
         return ExtractWriteFailed;
     return 0;
 }

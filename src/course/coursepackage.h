@@ -32,6 +32,11 @@ private:
     QString m_root;
 };
 
+// "The course package is missing page 15002.": a part of the course that is
+// not in the package, named as the course's fault (a picture by its file
+// name, a question-bank table or template by what it holds).
+QString missingFromCourseText(int number);
+
 // Why an extraction failed; never zero.
 enum ExtractError : int {
     ExtractNoSuchResource = 1,
@@ -40,5 +45,8 @@ enum ExtractError : int {
 };
 
 // Writes resource id of type "Custom" to path and returns 0, or returns an
-// ExtractError and leaves path as it was. Never throws.
-int ExtractResource(const CoursePackage &package, int id, const QString &type, const QString &path);
+// ExtractError and leaves path as it was, with the reason as a full sentence
+// in error: the course's fault (missingFromCourseText) or the folder's
+// (fileFaultText). Never throws.
+int ExtractResource(const CoursePackage &package, int id, const QString &type, const QString &path,
+                    QString *error = nullptr);

@@ -3,10 +3,14 @@
 #include "atomicwrite.h"
 #include "coursepackage.h"
 #include "picturetable.h"
+#include "plainfile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+
+#include <cerrno>
+
+#include <sys/stat.h>
 
 namespace Graphics {
 
@@ -17,41 +21,71 @@ QString folder(const QString &dataDir)
 
 namespace {
 
-bool holds(const QString &path, const QByteArray &bytes)
+void note(QStringList *problems, const QString &text)
 {
-    QFile file(path);
-    return file.size() == bytes.size() && file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+    if (problems && !problems->contains(text))
+        problems->append(text);
+}
+
+// The folder as a real folder, made for the owner alone when missing; a
+// link or a file in its place is refused.
+bool makeFolder(const QString &target, QStringList *problems)
+{
+    if (::mkdir(QFile::encodeName(target).constData(), 0700) == 0)
+        return true;
+    if (errno != EEXIST) {
+        note(problems, fileFaultText(target + QStringLiteral("/."), errno, FileUse::Writing));
+        return false;
+    }
+    if (entryKind(target) == EntryKind::Folder)
+        return true;
+    note(problems, refusedEntryText(target));
+    return false;
 }
 
 } // namespace
 
-int InstallGraphics(const CoursePackage &package, const QString &dataDir)
+int InstallGraphics(const CoursePackage &package, const QString &dataDir, QStringList *problems)
 {
     const QString target = folder(dataDir);
-    QDir().mkpath(target);
+    if (!makeFolder(target, problems))
+        return 0;
     int inPlace = 0;
     for (const PictureEntry &entry : pictureTable()) {
         const QString path = target + u'/' + entry.fileName;
+        const std::optional<QByteArray> bytes = package.resource(entry.number);
+        if (!bytes) {
+            note(problems, missingFromCourseText(entry.number));
+            continue;
+        }
         // Reading a picture back costs far less than replacing it, so a
         // start after the first writes nothing.
-        const std::optional<QByteArray> bytes = package.resource(entry.number);
-        if (bytes && (holds(path, *bytes) || writeFileAtomically(path, *bytes)))
+        if (entryKind(path) == EntryKind::PlainFile && readPlainFile(path) == bytes) {
             ++inPlace;
+            continue;
+        }
+        QString error;
+        if (writeFileAtomically(path, *bytes, &error))
+            ++inPlace;
+        else
+            note(problems, error);
     }
     return inPlace;
 }
 
 QString picturePath(const QString &dataDir, const QString &name)
 {
+    if (entryKind(folder(dataDir)) != EntryKind::Folder)
+        return QString();
     const QString exact = folder(dataDir) + u'/' + name;
-    if (QFileInfo::exists(exact))
+    if (entryKind(exact) == EntryKind::PlainFile)
         return exact;
-    const QStringList entries = QDir(folder(dataDir)).entryList(QDir::Files);
+    const QStringList entries = QDir(folder(dataDir)).entryList(QDir::Files | QDir::NoSymLinks);
     for (const QString &entry : entries) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return folder(dataDir) + u'/' + entry;
     }
-    return exact;
+    return QString();
 }
 
 } // namespace Graphics

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class CoursePackage;
 
@@ -10,14 +11,19 @@ namespace Graphics {
 
 QString folder(const QString &dataDir);
 
-// Creates the folder and writes every picture of the table into it; a file
-// that already holds its picture is left as it is. A picture that cannot be
-// written is passed over: an earlier start's copy stays in use. Returns the
-// number of pictures the folder now holds as the package has them.
-int InstallGraphics(const CoursePackage &package, const QString &dataDir);
+// Creates the folder (for the owner alone) and writes every picture of the
+// table into it; a file that already holds its picture is left as it is. A
+// picture that cannot be written is passed over: an earlier start's copy
+// stays in use. The folder and the pictures must be what they claim to be:
+// a link (or anything else) standing for the folder or for a picture is left
+// alone and never written through. Returns the number of pictures the folder
+// now holds as the package has them; problems gets each distinct reason a
+// picture is not in place, as a full sentence.
+int InstallGraphics(const CoursePackage &package, const QString &dataDir, QStringList *problems = nullptr);
 
 // The path of a picture in the folder, its name matched without regard to
-// case ("Pencil.ico" finds pencil.ico); the exact name when none is there.
+// case ("Pencil.ico" finds pencil.ico); only plain files count, so a link is
+// never read through. Empty when there is none.
 QString picturePath(const QString &dataDir, const QString &name);
 
 } // namespace Graphics

@@ -99,6 +99,10 @@ QString refusedEntryText(const QString &path)
     struct stat status {};
     if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
         return fileFaultText(path, errno, FileUse::Reading);
+    struct stat target {};
+    if (S_ISLNK(status.st_mode) && ::stat(QFile::encodeName(path).constData(), &target) == 0
+        && S_ISDIR(target.st_mode))
+        return tr("%1 is a link to another folder, so it was left alone.").arg(nativeName(path));
     if (S_ISLNK(status.st_mode))
         return fileFaultText(path, ELOOP, FileUse::Reading);
     if (S_ISDIR(status.st_mode))

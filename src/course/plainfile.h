@@ -33,7 +33,7 @@ enum class FileUse { Reading, Writing };
 // a sentence of its own is named by the system's text.
 QString fileFaultText(const QString &path, int errorNumber, FileUse use);
 
-// Why the entry at path was refused as a file of the data folder: a link, a
-// folder or something else that is not a plain file ("... so it was left
-// alone.").
+// Why the entry at path was refused as a file or folder of the data folder:
+// a link, a folder where a file belongs, or something else that is not a
+// plain file ("... so it was left alone.").
 QString refusedEntryText(const QString &path);

@@ -109,12 +109,17 @@ void QuestionPageFiles::removeLeftovers(const QString &dataDir)
     }
 }
 
-QString QuestionPageFiles::ShowQuestionPage(const QString &pageId)
+QString QuestionPageFiles::ShowQuestionPage(const QString &pageId, QString *error)
 {
     bool ok = false;
     const int number = pageId.toInt(&ok);
+    if (!ok) {
+        if (error)
+            *error = QObject::tr("The course package names a page \"%1\" that it cannot hold.").arg(pageId);
+        return QString();
+    }
     const QString path = pathFor(m_dataDir, pageId);
-    if (!ok || ExtractResource(m_package, number, QStringLiteral("Custom"), path) != 0)
+    if (ExtractResource(m_package, number, QStringLiteral("Custom"), path, error) != 0)
         return QString();
     if (!m_current.isEmpty() && m_current != path)
         QFile::remove(m_current);

@@ -69,8 +69,12 @@ public:
 
     // Writes the page first and only then drops the previous one, so a page
     // that cannot be written leaves the current one on show. Returns the new
-    // path, or empty on failure.
-    QString ShowQuestionPage(const QString &pageId);
+    // path, or empty on failure with the reason as a full sentence in error:
+    // the course's fault ("The course package is missing page 15002.") or the
+    // folder's ("The disk is full.", "... is a link to another file, so it was
+    // left alone."). The page file is the owner's alone, like every file of
+    // the data folder.
+    QString ShowQuestionPage(const QString &pageId, QString *error = nullptr);
 
     QString currentPath() const { return m_current; }
     // Removes the page file on show (when the window closes).

@@ -1,11 +1,108 @@
 #include "datafolder.h"
 
+#include "course/graphicsinstaller.h"
+#include "course/picturetable.h"
+#include "course/plainfile.h"
+#include "course/questionbank.h"
+#include "progressfiles.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
-#include <QObject>
+#include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("DataFolder", text);
+}
+
+QString nativeName(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// Narrows the lock file to its owner: QLockFile creates it as the umask
+// allows, like any file.
+void makePrivate(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode))
+        ::fchmod(fd, status.st_mode & 0600);
+    ::close(fd);
+}
+
+// The names of files the program writes into a folder, as one alternation.
+QString writtenNames(bool graphics)
+{
+    if (graphics) {
+        QStringList pictures;
+        for (const PictureEntry &entry : pictureTable())
+            pictures.append(QRegularExpression::escape(entry.fileName));
+        return pictures.join(u'|');
+    }
+    QStringList stems;
+    for (ProgressFile file : ProgressFiles::all())
+        stems.append(ProgressFiles::stem(file));
+    return QStringLiteral("(?:%1)[1-3][^/]*\\.txt|temptext(?:30000)?\\.txt|temppaper[0-9]+\\.mht|quorvale\\.lock")
+        .arg(stems.join(u'|'));
+}
+
+// The leftovers of this program's rewrites in a folder: ".NAME.XXXXXX" (a
+// rewrite's hidden temporary, six letters or digits) and, from earlier
+// versions, "NAME.XXXXXX" (six letters, of both cases: a copy a parent named
+// first1XY.txt.backup is not one). NAME is a file the program writes there.
+struct LeftoverNames
+{
+    explicit LeftoverNames(bool graphics)
+        : hidden(QStringLiteral("^\\.(?:%1)\\.[A-Za-z0-9]{6}$").arg(writtenNames(graphics)))
+        , earlier(QStringLiteral("^(?:%1)\\.([A-Za-z]{6})$").arg(writtenNames(graphics)))
+    {
+    }
+
+    bool match(const QString &name) const
+    {
+        if (hidden.match(name).hasMatch())
+            return true;
+        const QRegularExpressionMatch found = earlier.match(name);
+        const QString suffix = found.captured(1);
+        return found.hasMatch() && suffix != suffix.toLower() && suffix != suffix.toUpper();
+    }
+
+    QRegularExpression hidden;
+    QRegularExpression earlier;
+};
+
+void removeLeftoversIn(const QString &folder, bool graphics)
+{
+    if (entryKind(folder) != EntryKind::Folder)
+        return;
+    static const LeftoverNames inFolder(false);
+    static const LeftoverNames inGraphics(true);
+    const LeftoverNames &leftovers = graphics ? inGraphics : inFolder;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString path = dir.filePath(name);
+        if (leftovers.match(name) && entryKind(path) == EntryKind::PlainFile)
+            QFile::remove(path);
+    }
+}
+
+} // namespace
 
 DataFolder::DataFolder(QString path)
     : m_path(QDir(path).absolutePath())
@@ -19,26 +116,95 @@ QString DataFolder::defaultPath()
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
 }
 
-bool DataFolder::create(QString *error) const
+QString DataFolder::lockPath() const
 {
-    if (!QDir().mkpath(m_path)) {
-        if (error)
-            *error = QObject::tr("The folder %1 could not be created.").arg(QDir::toNativeSeparators(m_path));
-        return false;
-    }
-    QTemporaryFile probe(m_path + QStringLiteral("/probe-XXXXXX"));
-    if (!probe.open()) {
-        if (error)
-            *error = QObject::tr("The folder %1 cannot be written to.").arg(QDir::toNativeSeparators(m_path));
-        return false;
-    }
-    return true;
+    return m_path + QStringLiteral("/quorvale.lock");
 }
 
-DataFolder::Lock DataFolder::lock()
+bool DataFolder::create(QString *error) const
 {
-    m_lock = std::make_unique<QLockFile>(m_path + QStringLiteral("/quorvale.lock"));
-    if (m_lock->tryLock(0))
+    const auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    // The folders to make, outermost first; above them stands a folder (or a
+    // link to one: the folders above may lie anywhere).
+    QStringList missing;
+    QString existing = m_path;
+    while (entryKind(existing) == EntryKind::Missing) {
+        missing.prepend(existing);
+        const QString parent = QFileInfo(existing).path();
+        if (parent == existing)
+            break;
+        existing = parent;
+    }
+    if (!missing.isEmpty() && !QFileInfo(existing).isDir())
+        return fail(tr("%1 is a file, not a folder, so the folder %2 cannot be made in it.")
+                        .arg(nativeName(existing), nativeName(m_path)));
+    for (const QString &folder : std::as_const(missing)) {
+        if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
+            return fail(fileFaultText(folder, errno, FileUse::Writing));
+    }
+    if (entryKind(m_path) != EntryKind::Folder)
+        return fail(refusedEntryText(m_path));
+    const QString problem = writeProblem();
+    return problem.isEmpty() || fail(problem);
+}
+
+// Why the folder cannot take a new file, found by writing one beside the
+// lock; empty when it can.
+QString DataFolder::writeProblem() const
+{
+    QByteArray name = QFile::encodeName(m_path + QStringLiteral("/.quorvale.lock.XXXXXX"));
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0)
+        return fileFaultText(lockPath(), errno, FileUse::Writing);
+    // As much as the lock itself holds (a process number, a name, a host).
+    const QByteArray content(256, ' ');
+    bool written = true;
+    int reason = 0;
+    for (qsizetype done = 0; written && done < content.size();) {
+        const ssize_t wrote = ::write(fd, content.constData() + done, size_t(content.size() - done));
+        if (wrote > 0)
+            done += wrote;
+        else if (wrote == 0 || errno != EINTR)
+            written = false;
+        reason = errno;
+    }
+    ::close(fd);
+    ::unlink(name.constData());
+    return written ? QString() : fileFaultText(lockPath(), reason, FileUse::Writing);
+}
+
+DataFolder::Lock DataFolder::lock(QString *error)
+{
+    const auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return Lock::Failed;
+    };
+    const EntryKind kind = entryKind(lockPath());
+    if (kind == EntryKind::Folder || kind == EntryKind::Other)
+        return fail(refusedEntryText(lockPath()) + u' '
+                    + tr("Quorvale keeps that name for the file that marks the folder as in use; move it away and "
+                         "start Quorvale again."));
+    m_lock = std::make_unique<QLockFile>(lockPath());
+    if (m_lock->tryLock(0)) {
+        makePrivate(lockPath());
         return Lock::Taken;
-    return m_lock->error() == QLockFile::LockFailedError ? Lock::HeldByAnother : Lock::Failed;
+    }
+    if (m_lock->error() == QLockFile::LockFailedError)
+        return Lock::HeldByAnother;
+    const QString problem = writeProblem();
+    return fail(problem.isEmpty() ? tr("The file %1 that marks the folder as in use could not be made.")
+                                        .arg(nativeName(lockPath()))
+                                  : problem);
+}
+
+void DataFolder::removeLeftovers() const
+{
+    removeLeftoversIn(m_path, false);
+    removeLeftoversIn(Graphics::folder(m_path), true);
+    QuestionPageFiles::removeLeftovers(m_path);
 }

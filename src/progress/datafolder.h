@@ -10,6 +10,11 @@ class QLockFile;
 // on show: the per-user application data folder unless the command line names
 // another. Only one copy of the program may work on a folder at a time, or two
 // copies would overwrite each other's progress.
+//
+// The progress is the pupil's own: a folder the program creates is for its
+// user alone (0700), as is every file it writes there (0600); the umask can
+// only narrow that. A folder that already exists keeps the permissions it
+// has, so a school that shares one on purpose keeps it shared.
 class DataFolder
 {
 public:
@@ -22,15 +27,27 @@ public:
 
     QString path() const { return m_path; }
 
-    // Creates the folder with any missing parents; false when it cannot be
-    // created or written to.
+    // Creates the folder with any missing parents; false, with the reason as
+    // a full sentence in error ("The disk is full."), when it cannot be
+    // created or written to, or when a link or a file stands in its place.
     bool create(QString *error = nullptr) const;
 
     // Takes the folder's lock for as long as this object lives. A lock left by
-    // a copy that crashed is taken over.
-    Lock lock();
+    // a copy that crashed is taken over. Failed carries the reason in error:
+    // a full disk, a folder that cannot be written to, a lock that is a folder
+    // or a link.
+    Lock lock(QString *error = nullptr);
+
+    // Removes what runs that were killed left behind: the temporary files of
+    // interrupted rewrites beside the progress files, the page files and the
+    // pictures, and the old scratch files of the course description. Nothing
+    // else, and only plain files. Only while holding the lock.
+    void removeLeftovers() const;
 
 private:
+    QString lockPath() const;
+    QString writeProblem() const;
+
     QString m_path;
     std::unique_ptr<QLockFile> m_lock;
 };
