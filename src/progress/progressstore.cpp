@@ -104,14 +104,14 @@ QList<ProgressProblem> ProgressStore::EnsureProgressFiles()
     return problems;
 }
 
-QStringList ProgressStore::ResetProgressFiles()
+QStringList ProgressStore::ResetProgressFiles(QString *error)
 {
     QStringList failed;
     for (int subject : m_course.presentSubjects()) {
         for (ProgressFile file : ProgressFiles::all()) {
             const QString filePath = path(file, subject);
             if (ExtractResource(m_package, ProgressFiles::templateNumber(file, subject), QStringLiteral("Custom"),
-                                filePath)
+                                filePath, error)
                 != 0)
                 failed.append(filePath);
         }

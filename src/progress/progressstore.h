@@ -11,15 +11,27 @@
 
 #include <optional>
 
-// A progress file that was damaged and started afresh, or that could not be
-// created at all.
+// Something the store found or put right in a progress file, to be told to
+// the pupil.
 struct ProgressProblem
 {
-    enum Kind { SetAside, NotCreated };
+    enum Kind {
+        SetAside,      // faulty: kept aside, its readable rows kept in use, the rest started afresh
+        NotCreated,    // missing and could not be created
+        NotKept,       // faulty and could not be kept aside: left untouched, the subject's papers do not open
+        Refused,       // a link, a folder or anything else where a progress file belongs: left alone
+        CourseUpdated, // the course changed the subject's papers: the files were fitted to it
+        Finished,      // a marking or an erase the program was stopped in was finished at this start
+    };
 
-    QString path;   // the progress file
-    QString keptAs; // where the damaged copy now lies; empty when it could not be kept
+    QString path;   // the progress file (for Finished, the journal)
+    QString keptAs; // where the file as it was now lies; empty when it was not kept
     Kind kind = SetAside;
+    int subject = 0;   // 1..3; 0 when the problem is not one subject's
+    QList<int> papers; // the papers concerned (1 = the subject's first), where known
+    // What happened, in one or more full sentences a parent understands,
+    // naming the file by what it keeps and the papers by topic and number.
+    QString message;
 };
 
 // The outcome of a write. A failed write leaves every file as it was.
@@ -63,8 +75,9 @@ public:
     QList<ProgressProblem> EnsureProgressFiles();
 
     // Writes every file of every present subject from its template. Returns the
-    // files that could not be reset; empty when all were.
-    QStringList ResetProgressFiles();
+    // files that could not be reset, with the reason as a full sentence in
+    // error; empty when all were.
+    QStringList ResetProgressFiles(QString *error = nullptr);
 
     // Readers write nothing; they give nothing for a missing or damaged file.
     std::optional<MarksRecords> readMarks(int subject) const;
