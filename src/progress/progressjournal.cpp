@@ -1,15 +1,19 @@
 #include "progressjournal.h"
 
-#include "course/atomicwrite.h"
 #include "course/plainfile.h"
 #include "keptaside.h"
+#include "progressfiles.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
+#include <cstdlib>
 #include <optional>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -23,10 +27,20 @@ ProgressJournal::StepWatcher &stepWatcher()
     return watcher;
 }
 
-void reachStep(ProgressJournal::Step step, const ProgressJournal::Files &files)
+void reachStep(ProgressJournal::Step step, qsizetype replaced = 0)
 {
     if (stepWatcher())
-        stepWatcher()(step, files);
+        stepWatcher()(step, replaced);
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ProgressJournal", text);
+}
+
+QByteArray encoded(const QString &path)
+{
+    return QFile::encodeName(path);
 }
 
 // "header\r\nwhat\r\n" then "name size\r\n" and the bytes with "\r\n" for each
@@ -82,6 +96,104 @@ std::optional<Parsed> parse(const QByteArray &bytes, const QStringList &names)
     }
 }
 
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote < 0)
+            return false;
+        done += wrote;
+    }
+    return true;
+}
+
+// Stores bytes in full, on the disk, in a new hidden file beside path
+// (.NAME.XXXXXX, the owner's alone, the same name a single rewrite uses, so
+// a start after a kill removes it); its name, or nothing and the reason in
+// error with nothing left behind.
+std::optional<QByteArray> storeBeside(const QString &path, const QByteArray &bytes, QString *error)
+{
+    const QFileInfo target(path);
+    QByteArray name = encoded(target.path() + QStringLiteral("/.") + target.fileName()) + ".XXXXXX";
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) {
+        *error = fileFaultText(path, errno, FileUse::Writing);
+        return std::nullopt;
+    }
+    const bool stored = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const int reason = errno;
+    if (::close(fd) != 0 || !stored) {
+        *error = fileFaultText(path, stored ? errno : reason, FileUse::Writing);
+        ::unlink(name.constData());
+        return std::nullopt;
+    }
+    return name;
+}
+
+// A rename or an unlink is on the disk once the folder's entry list is.
+void syncFolder(const QString &folder)
+{
+    const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+bool isReplaceable(const QString &path)
+{
+    const EntryKind kind = entryKind(path);
+    return kind == EntryKind::Missing || kind == EntryKind::PlainFile;
+}
+
+struct Played
+{
+    bool done = false;
+    qsizetype replaced = 0;
+    QString error;
+};
+
+// Stores every new file beside its target, then replaces the targets one by
+// one. A target that is not a plain file (nor missing) is skipped: the
+// caller has made sure there is none, or leaves it alone on purpose.
+Played play(const ProgressJournal::Files &files)
+{
+    Played played;
+    QList<std::pair<QString, QByteArray>> staged; // (target, temporary)
+    const auto discard = [&staged](qsizetype from) {
+        for (qsizetype i = from; i < staged.size(); ++i)
+            ::unlink(staged.at(i).second.constData());
+    };
+    for (const auto &[path, bytes] : files) {
+        if (!isReplaceable(path))
+            continue;
+        const auto temporary = storeBeside(path, bytes, &played.error);
+        if (!temporary) {
+            discard(0);
+            return played;
+        }
+        staged.append({path, *temporary});
+    }
+    reachStep(ProgressJournal::Step::FilesStaged);
+    for (qsizetype i = 0; i < staged.size(); ++i) {
+        const QString &path = staged.at(i).first;
+        // A rename replaces the entry itself, never writing through a link
+        // put there since the check above.
+        if (::rename(staged.at(i).second.constData(), encoded(path).constData()) != 0) {
+            played.error = fileFaultText(path, errno, FileUse::Writing);
+            discard(i);
+            return played;
+        }
+        played.replaced = i + 1;
+        reachStep(ProgressJournal::Step::FileReplaced, played.replaced);
+    }
+    played.done = true;
+    return played;
+}
+
 } // namespace
 
 void ProgressJournal::watchSteps(StepWatcher watcher)
@@ -89,43 +201,69 @@ void ProgressJournal::watchSteps(StepWatcher watcher)
     stepWatcher() = std::move(watcher);
 }
 
-ProgressJournal::ProgressJournal(QString dataDir, const QString &courseCode, QStringList names)
+ProgressJournal::ProgressJournal(QString dataDir, const QString &courseCode)
     : m_dataDir(std::move(dataDir))
     , m_path(m_dataDir + QStringLiteral("/journal") + courseCode + QStringLiteral(".txt"))
-    , m_names(std::move(names))
 {
+    // Every subject the course could have: a journal left by a course that
+    // had a subject more is still played whole.
+    for (int subject = 1; subject <= 3; ++subject) {
+        for (ProgressFile file : ProgressFiles::all())
+            m_names.append(QFileInfo(ProgressFiles::path(m_dataDir, file, subject, courseCode)).fileName());
+    }
 }
 
 ProgressJournal::Outcome ProgressJournal::commit(const QString &what, const Files &files, QString *error)
 {
-    if (entryKind(m_path) != EntryKind::Missing) {
+    QString why;
+    const auto fail = [&](Outcome outcome) {
         if (error)
-            *error = QCoreApplication::translate("ProgressJournal",
-                                                 "An earlier change to your results is not finished yet.");
-        return Outcome::NothingChanged;
+            *error = why;
+        return outcome;
+    };
+    if (const Replay earlier = replay(); !earlier.done) {
+        why = earlier.error;
+        return fail(Outcome::NothingChanged);
     }
     QList<std::pair<QString, QByteArray>> named;
-    for (const auto &[path, bytes] : files)
-        named.append({path.mid(m_dataDir.size() + 1), bytes});
-    if (!writeFileAtomically(m_path, compose(what, named), error))
-        return Outcome::NothingChanged;
-    reachStep(Step::JournalStored, files);
-
-    if (writeFilesAtomically(files, error)) {
-        reachStep(Step::FilesReplaced, files);
-        // Should the journal stay, the next write plays it first, which
-        // stores the same bytes again.
-        ::unlink(QFile::encodeName(m_path).constData());
-        return Outcome::Done;
-    }
-    if (replay().done)
-        return Outcome::Done;
     for (const auto &[path, bytes] : files) {
-        if (readPlainFile(path) == bytes)
-            return Outcome::Unfinished;
+        const QString name = QFileInfo(path).fileName();
+        if (!m_names.contains(name) || path != m_dataDir + u'/' + name) {
+            why = tr("%1 is not a progress file of this course, so nothing was written.").arg(path);
+            return fail(Outcome::NothingChanged);
+        }
+        if (!isReplaceable(path)) {
+            why = refusedEntryText(path);
+            return fail(Outcome::NothingChanged);
+        }
+        named.append({name, bytes});
     }
-    ::unlink(QFile::encodeName(m_path).constData());
-    return Outcome::NothingChanged;
+
+    const auto journal = storeBeside(m_path, compose(what, named), &why);
+    if (!journal)
+        return fail(Outcome::NothingChanged);
+    reachStep(Step::JournalWritten);
+    if (::rename(journal->constData(), encoded(m_path).constData()) != 0) {
+        why = fileFaultText(m_path, errno, FileUse::Writing);
+        ::unlink(journal->constData());
+        return fail(Outcome::NothingChanged);
+    }
+    syncFolder(m_dataDir);
+    reachStep(Step::JournalStored);
+
+    const Played played = play(files);
+    if (played.done || played.replaced == 0) {
+        // Done: the journal has served. Nothing replaced: the files are as
+        // they were and the journal must not finish the change later.
+        ::unlink(encoded(m_path).constData());
+        syncFolder(m_dataDir);
+        if (played.done)
+            return Outcome::Done;
+        why = played.error;
+        return fail(Outcome::NothingChanged);
+    }
+    why = played.error;
+    return fail(Outcome::Unfinished);
 }
 
 ProgressJournal::Replay ProgressJournal::replay()
@@ -135,30 +273,53 @@ ProgressJournal::Replay ProgressJournal::replay()
     if (kind == EntryKind::Missing)
         return result;
     result.found = true;
-    const std::optional<QByteArray> bytes = kind == EntryKind::PlainFile ? readPlainFile(m_path) : std::nullopt;
-    const std::optional<Parsed> parsed = bytes ? parse(*bytes, m_names) : std::nullopt;
+    if (kind != EntryKind::PlainFile) {
+        // Not one a commit wrote: left alone, and nothing can be written
+        // until it is gone, as a commit could not store its journal.
+        result.done = false;
+        result.error = refusedEntryText(m_path);
+        return result;
+    }
+    const std::optional<QByteArray> bytes = readPlainFile(m_path, &result.error);
+    if (!bytes) {
+        result.done = false;
+        return result;
+    }
+    const std::optional<Parsed> parsed = parse(*bytes, m_names);
     if (!parsed) {
-        // Never written by a commit, which stores its journal whole: kept
-        // aside, and nothing played.
-        QString why;
-        if (!keepAside(m_path, QStringLiteral("damaged"), QDateTime::currentDateTime(), &why)
-            || ::unlink(QFile::encodeName(m_path).constData()) != 0) {
+        // A commit stores its journal whole, under its name only once it is
+        // on the disk; this one it did not write. Kept aside, not played.
+        const auto kept = keepAside(m_path, QStringLiteral("damaged"), QDateTime::currentDateTime(), &result.error);
+        if (!kept || (!kept->moved && ::unlink(encoded(m_path).constData()) != 0)) {
+            if (kept && !kept->moved)
+                result.error = fileFaultText(m_path, errno, FileUse::Writing);
             result.done = false;
-            result.error = why.isEmpty() ? fileFaultText(m_path, errno, FileUse::Writing) : why;
+            return result;
         }
+        result.keptAs = kept->path;
+        syncFolder(m_dataDir);
         return result;
     }
     result.what = parsed->what;
     Files files;
-    for (const auto &[name, content] : parsed->named)
-        files.append({m_dataDir + u'/' + name, content});
-    if (!writeFilesAtomically(files, &result.error)) {
+    for (const auto &[name, content] : parsed->named) {
+        const QString path = m_dataDir + u'/' + name;
+        if (isReplaceable(path))
+            files.append({path, content});
+        else
+            result.leftAlone.append(refusedEntryText(path));
+    }
+    const Played played = play(files);
+    if (!played.done) {
         result.done = false;
+        result.error = played.error;
         return result;
     }
-    if (::unlink(QFile::encodeName(m_path).constData()) != 0) {
+    if (::unlink(encoded(m_path).constData()) != 0) {
         result.done = false;
         result.error = fileFaultText(m_path, errno, FileUse::Writing);
+        return result;
     }
+    syncFolder(m_dataDir);
     return result;
 }
