@@ -686,41 +686,20 @@ void Contents::erase()
     // answers cannot be saved stays open, and nothing is erased.
     if (!closePracticeWindows(Closing::Erasing))
         return;
-    const QStringList failed = m_store->ResetProgressFiles();
+    // Erasing is all or nothing: a failure leaves every result as it was.
+    QString error;
+    const QStringList failed = m_store->ResetProgressFiles(&error);
     if (failed.isEmpty()) {
         m_trash->showDone(QStringLiteral("All your past results have been erased."));
         return;
     }
-    QStringList subjects;
-    for (int s : m_course.presentSubjects()) {
-        for (ProgressFile file : ProgressFiles::all()) {
-            if (failed.contains(m_store->path(file, s))) {
-                subjects.append(m_course.subject(s).name);
-                break;
-            }
-        }
-    }
-    m_trash->showDone(u"Your past results could not all be erased: the results of " + subjects.join(u" and ")
-                      + u" could not be reset. Please check that the program's folder can be written to.");
+    m_trash->showDone(Telling::withReason(QStringLiteral("Nothing was erased."), error) + u' '
+                      + QStringLiteral("Your past results are as they were: %1.")
+                            .arg(Telling::advice(error, QStringLiteral("try again"))));
 }
 
 void Contents::reportSetAside(const QList<ProgressProblem> &problems)
 {
-    if (problems.isEmpty())
-        return;
-    QStringList lines;
-    for (const ProgressProblem &problem : problems) {
-        const QString name = QFileInfo(problem.path).fileName();
-        if (problem.kind == ProgressProblem::NotCreated)
-            lines.append(name + QStringLiteral(" could not be created in ") + QDir::toNativeSeparators(m_dataDir)
-                         + u'.');
-        else if (problem.keptAs.isEmpty())
-            lines.append(name + QStringLiteral(" was damaged and could not be kept."));
-        else
-            lines.append(name + QStringLiteral(" was damaged; it is kept as ") + QDir::toNativeSeparators(problem.keptAs)
-                         + u'.');
-    }
-    m_services.dialogs->tell(this, m_course.courseName,
-                             QStringLiteral("Some of the files that keep your results needed attention. ")
-                                 + lines.join(u' '));
+    if (!problems.isEmpty())
+        m_services.dialogs->tell(this, m_course.courseName, Telling::problemsText(problems));
 }

@@ -48,27 +48,6 @@ enum ToolSlot { Save = 1, Mark, Print, Close, Back, Next };
 
 const QString appTitle = QStringLiteral("Quorvale");
 
-// A sentence of the window's own, followed by the reason the store gave.
-QString withReason(const QString &sentence, const QString &reason)
-{
-    const QString why = reason.trimmed();
-    if (why.isEmpty())
-        return sentence;
-    const bool ended = why.endsWith(u'.') || why.endsWith(u'!') || why.endsWith(u'?');
-    return sentence + u' ' + why + (ended ? QString() : QStringLiteral("."));
-}
-
-// What the pupil can do about a failed write before they try again.
-QString advice(const QString &reason, const QString &action)
-{
-    const QString why = reason.trimmed();
-    if (why == fileFaultText({}, ENOSPC, FileUse::Writing) || why == fileFaultText({}, EDQUOT, FileUse::Writing))
-        return PracticeWindow::tr("free some space and %1").arg(action);
-    if (why.isEmpty())
-        return action;
-    return PracticeWindow::tr("%1 once that is put right").arg(action);
-}
-
 // What a route that would have closed the window left undone.
 QString routeStopped(Closing why)
 {
@@ -112,6 +91,85 @@ bool isInput(QEvent::Type type)
 }
 
 } // namespace
+
+namespace Telling {
+
+QString withReason(const QString &sentence, const QString &reason)
+{
+    QString why = reason.trimmed();
+    if (why.isEmpty())
+        return sentence;
+    why[0] = why.at(0).toUpper();
+    const bool ended = why.endsWith(u'.') || why.endsWith(u'!') || why.endsWith(u'?');
+    return sentence + u' ' + why + (ended ? QString() : QStringLiteral("."));
+}
+
+QString advice(const QString &reason, const QString &action)
+{
+    const QString why = reason.trimmed();
+    if (why.isEmpty())
+        return action;
+    for (int full : {ENOSPC, EDQUOT}) {
+        if (why.contains(fileFaultText({}, full, FileUse::Writing)))
+            return PracticeWindow::tr("free some space and %1").arg(action);
+    }
+    return PracticeWindow::tr("%1 once that is put right").arg(action);
+}
+
+namespace {
+
+// Said only while the store gives no words of its own for a problem.
+QString plainText(const ProgressProblem &problem)
+{
+    const QString name = QFileInfo(problem.path).fileName();
+    const QString keptAs = QDir::toNativeSeparators(problem.keptAs);
+    switch (problem.kind) {
+    case ProgressProblem::SetAside:
+        return keptAs.isEmpty()
+                   ? PracticeWindow::tr("%1, a file of your results, had a fault and was started again.").arg(name)
+                   : PracticeWindow::tr("%1, a file of your results, had a fault and was started again. The file "
+                                        "as it was is kept as %2.")
+                         .arg(name, keptAs);
+    case ProgressProblem::NotCreated:
+        return PracticeWindow::tr("%1, a file of your results, could not be made in %2.")
+            .arg(name, QDir::toNativeSeparators(QFileInfo(problem.path).absolutePath()));
+    case ProgressProblem::NotKept:
+        return PracticeWindow::tr("%1, a file of your results, has a fault and could not be kept aside, so it was "
+                                  "left as it is. The papers of this subject do not open until it can be kept.")
+            .arg(name);
+    case ProgressProblem::Refused:
+        return refusedEntryText(problem.path);
+    case ProgressProblem::CourseUpdated:
+        return keptAs.isEmpty() ? PracticeWindow::tr("The course has changed some papers, and %1 was fitted to the "
+                                                     "new course.")
+                                      .arg(name)
+                                : PracticeWindow::tr("The course has changed some papers, and %1 was fitted to the "
+                                                     "new course. The file as it was is kept as %2.")
+                                      .arg(name, keptAs);
+    case ProgressProblem::Finished:
+        return PracticeWindow::tr("Work on your results that was cut short when Quorvale last stopped has been "
+                                  "finished.");
+    }
+    return {};
+}
+
+} // namespace
+
+QString problemsText(const QList<ProgressProblem> &problems)
+{
+    QStringList paragraphs;
+    for (const ProgressProblem &problem : problems) {
+        const QString text = problem.message.trimmed().isEmpty() ? plainText(problem) : problem.message.trimmed();
+        if (!paragraphs.contains(text))
+            paragraphs.append(text);
+    }
+    return paragraphs.join(QStringLiteral("\n\n"));
+}
+
+} // namespace Telling
+
+using Telling::advice;
+using Telling::withReason;
 
 PracticeWindow::PracticeWindow(std::unique_ptr<PaperAttempt> attempt, Context context)
     : QWidget(nullptr, Qt::Window)
@@ -518,12 +576,9 @@ void PracticeWindow::goToPage(int page, Focus focus)
         return;
     storeAndSave();
     if (!m_attempt->goToPage(page)) {
-        const QString folder = QFileInfo(m_attempt->currentPageFile()).absolutePath();
         m_context.dialogs->tell(this, appTitle,
-                                tr("Question %1 could not be shown, because it could not be written to %2. "
-                                   "You are still on question %3.")
-                                    .arg(QString::number(page), QDir::toNativeSeparators(folder),
-                                         QString::number(m_attempt->currentPage())));
+                                tr("Question %1 could not be shown. You are still on question %2.")
+                                    .arg(QString::number(page), QString::number(m_attempt->currentPage())));
         return;
     }
     showCurrentPage();
@@ -633,24 +688,19 @@ bool PracticeWindow::storeAndSave(QString *error)
     return false;
 }
 
-// A damaged file started afresh is worth telling once the write that
-// replaced it went through; a failed write left everything as it was.
+// What the store put right is worth telling once the write that needed it
+// went through; a failed write left everything as it was. All of it goes in
+// one notice.
 void PracticeWindow::tellSetAside(const StoreResult &result)
 {
-    if (!result)
+    if (!result || result.setAside.isEmpty())
         return;
-    for (const ProgressProblem &problem : result.setAside) {
-        const QString name = QDir::toNativeSeparators(problem.path);
-        const QString text = problem.keptAs.isEmpty()
-                                 ? tr("%1 was damaged and has been started afresh.").arg(name)
-                                 : tr("%1 was damaged and has been started afresh; the damaged copy is kept as %2.")
-                                       .arg(name, QDir::toNativeSeparators(problem.keptAs));
-        // Nobody may be there to answer while the session ends.
-        if (m_sessionEnding)
-            qWarning("%s", qPrintable(text));
-        else
-            m_context.dialogs->tell(this, appTitle, text);
-    }
+    const QString text = Telling::problemsText(result.setAside);
+    // Nobody may be there to answer while the session ends.
+    if (m_sessionEnding)
+        qWarning("%s", qPrintable(text));
+    else
+        m_context.dialogs->tell(this, appTitle, text);
 }
 
 void PracticeWindow::savePaper()

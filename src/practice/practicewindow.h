@@ -26,7 +26,24 @@ class QLabel;
 class QPrinter;
 class SkinFrame;
 class ValueLabel;
+struct ProgressProblem;
 struct StoreResult;
+
+// How the windows put what happened to the pupil's files into words.
+namespace Telling {
+
+// A sentence of the window's own followed by the reason the store gave, a
+// full sentence however the reason came: "Your answers could not be saved.
+// The disk is full."
+QString withReason(const QString &sentence, const QString &reason);
+// What the pupil can do about a failed write before doing action again
+// ("free some space and try again").
+QString advice(const QString &reason, const QString &action);
+// What the store found or put right in the pupil's files, one paragraph
+// each, in the store's own words.
+QString problemsText(const QList<ProgressProblem> &problems);
+
+} // namespace Telling
 
 // Why the main window closes a practice window without asking.
 enum class Closing {

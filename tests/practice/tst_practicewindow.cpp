@@ -24,8 +24,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -34,6 +36,8 @@
 #include <QWindow>
 
 using namespace TestFiles;
+
+Q_DECLARE_METATYPE(ProgressProblem)
 
 namespace {
 
@@ -48,6 +52,55 @@ void blockWrites(const QString &path)
     if (!QDir().mkpath(path))
         qFatal("cannot block %s", qPrintable(path));
 }
+
+bool run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished() && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// A small tmpfs over a folder for the length of a test: a disk that can be
+// filled. Needs root (or a user allowed to mount).
+class SmallDisk
+{
+public:
+    explicit SmallDisk(const QString &folder)
+        : m_folder(folder)
+        , m_mounted(run(u"mount"_qs, {u"-t"_qs, u"tmpfs"_qs, u"-o"_qs, u"size=8m"_qs, u"tmpfs"_qs, folder}))
+    {
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            run(u"umount"_qs, {m_folder});
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+
+    bool isMounted() const { return m_mounted; }
+
+    // Writes a filler file until the disk is full.
+    void fill() const
+    {
+        QFile filler(fillerPath());
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            qFatal("cannot start the filler");
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+        const QByteArray byte(1, 'f');
+        while (filler.write(byte) == 1) {
+        }
+    }
+    void makeRoom() const { QFile::remove(fillerPath()); }
+
+private:
+    QString fillerPath() const { return m_folder + u"/filler"_qs; }
+
+    QString m_folder;
+    bool m_mounted;
+};
 
 QByteArray recordLine(const QString &path, const QByteArray &key)
 {
@@ -78,10 +131,13 @@ QuestionView *questionView(PracticeWindow *w)
 class Session
 {
 public:
+    enum class Disk { Ordinary, Small };
+
     explicit Session(const QString &courseFolder = fixtureFolder,
                      std::chrono::milliseconds pace = std::chrono::milliseconds(0),
-                     PageViewSource pageViews = linkedPageViews())
-        : package(CoursePackage::fromFolder(courseFolder))
+                     PageViewSource pageViews = linkedPageViews(), Disk onDisk = Disk::Ordinary)
+        : disk(onDisk == Disk::Small ? std::make_unique<SmallDisk>(dir.path()) : nullptr)
+        , package(CoursePackage::fromFolder(courseFolder))
     {
         Services services;
         services.dialogs = dialogs;
@@ -142,6 +198,8 @@ public:
     }
 
     QTemporaryDir dir;
+    // The data folder's own disk, when the test fills it.
+    std::unique_ptr<SmallDisk> disk;
     CoursePackage package;
     std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
     QDateTime now{QDate(2024, 3, 5), QTime(10, 0)};
@@ -258,9 +316,13 @@ private slots:
     void aFailedSaveKeepsTheWindowAndAnswers();
     void aRouteThatWouldCloseThePaperStopsWhenItCannotBeSaved_data();
     void aRouteThatWouldCloseThePaperStopsWhenItCannotBeSaved();
+    void theSessionEndWaitsOnceForAnswersThatCannotBeSaved_data();
     void theSessionEndWaitsOnceForAnswersThatCannotBeSaved();
     void aMarkingThatCannotBeRecordedStopsTheRoute();
     void aFailedMarkingShowsNoMark();
+    void whatTheStorePutRightIsToldInOneNotice();
+    void problemsAreToldInTheStoresWords_data();
+    void problemsAreToldInTheStoresWords();
     void aPageThatCannotBeWrittenKeepsTheCurrentOne();
     void printsTheQuestionPage();
     void cancellingThePrintDialogChangesNothing();
@@ -726,37 +788,52 @@ void TestPracticeWindow::aFailedSaveKeepsTheWindowAndAnswers()
 }
 
 // Another paper, erasing, or closing the program by any of its ways would
-// take the paper away: while its answers cannot be saved the window stays,
-// the route stops and nothing is written; with the fault gone the same route
-// goes through, the answers saved first.
+// take the paper away: while its answers cannot be saved (a file that cannot
+// be replaced, a full disk) the window stays, the route stops, the pupil is
+// told why and what to do, and nothing is written; with the fault gone the
+// same route goes through, the answers saved first.
 void TestPracticeWindow::aRouteThatWouldCloseThePaperStopsWhenItCannotBeSaved_data()
 {
     QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("stopped"); // what the message says did not happen
 
     const QString notClosed = u"The paper stays open and Quorvale was not closed: "_qs;
-    QTest::newRow("another paper") << u"another paper"_qs
-                                   << u"The paper stays open and the other paper was not opened: "_qs;
-    QTest::newRow("erasing") << u"erasing"_qs << u"The paper stays open and nothing was erased: "_qs;
-    QTest::newRow("Close on the toolbar") << u"Close"_qs << notClosed;
-    QTest::newRow("Ctrl+Q") << u"Ctrl+Q"_qs << notClosed;
-    QTest::newRow("title bar") << u"title bar"_qs << notClosed;
-    QTest::newRow("window system") << u"window system"_qs << notClosed;
+    const QList<std::pair<QString, QString>> routes{
+        {u"another paper"_qs, u"The paper stays open and the other paper was not opened: "_qs},
+        {u"erasing"_qs, u"The paper stays open and nothing was erased: "_qs},
+        {u"Close"_qs, notClosed},
+        {u"Ctrl+Q"_qs, notClosed},
+        {u"title bar"_qs, notClosed},
+        {u"window system"_qs, notClosed},
+    };
+    for (const auto &[route, stopped] : routes) {
+        for (const QString &fault : {u"file replaced by a folder"_qs, u"full disk"_qs})
+            QTest::addRow("%s, %s", qPrintable(route), qPrintable(fault)) << route << fault << stopped;
+    }
 }
 
 void TestPracticeWindow::aRouteThatWouldCloseThePaperStopsWhenItCannotBeSaved()
 {
     QFETCH(QString, route);
+    QFETCH(QString, fault);
     QFETCH(QString, stopped);
 
-    Session s;
+    const bool full = fault == u"full disk";
+    Session s(fixtureFolder, std::chrono::milliseconds(0), linkedPageViews(),
+              full ? Session::Disk::Small : Session::Disk::Ordinary);
+    if (full && !s.disk->isMounted())
+        QSKIP("A tmpfs cannot be mounted here (needs root).");
     const QString marks = s.path(ProgressFile::Marks, 1);
     const QString answers = s.path(ProgressFile::FirstAnswers, 1);
     s.markFirst(1, 5, {u"x"_qs});
     QPointer<PracticeWindow> w = s.open(1, 1);
     type(w, 1, u"3"_qs);
     const QByteArray savedAnswers = readFile(answers);
-    blockWrites(answers);
+    if (full)
+        s.disk->fill();
+    else
+        blockWrites(answers);
     const auto before = snapshot(s.dir.path());
 
     Contents *contents = s.contents.get();
@@ -796,15 +873,22 @@ void TestPracticeWindow::aRouteThatWouldCloseThePaperStopsWhenItCannotBeSaved()
     QCOMPARE(s.dialogs->calls.size(), 1);
     const QString message = s.lastCall().message;
     QCOMPARE(s.lastCall().kind, u"tell"_qs);
+    const QString reason = full ? u"The disk is full."_qs : u"first1FX.txt is a folder, not a file"_qs;
+    const QString whatToDo = full ? u"free some space and try again"_qs : u"try again once that is put right"_qs;
     QVERIFY2(message.startsWith(u"Your answers could not be saved. "_qs), qPrintable(message));
-    QVERIFY2(message.endsWith(stopped + u"try again once that is put right, or close it with Close and Confirm, "
-                                        u"which keeps only what was saved before."_qs),
+    QVERIFY2(message.contains(reason), qPrintable(message));
+    QVERIFY2(message.endsWith(stopped + whatToDo
+                              + u", or close it with Close and Confirm, which keeps only what was saved before."_qs),
              qPrintable(message));
     QCOMPARE(snapshot(s.dir.path()), before);
 
     // The fault put right, the same route goes through.
-    QVERIFY(QDir(answers).removeRecursively());
-    writeFile(answers, savedAnswers);
+    if (full) {
+        s.disk->makeRoom();
+    } else {
+        QVERIFY(QDir(answers).removeRecursively());
+        writeFile(answers, savedAnswers);
+    }
     s.dialogs->calls.clear();
     go();
     QTRY_VERIFY(w.isNull());
@@ -824,23 +908,41 @@ void TestPracticeWindow::aRouteThatWouldCloseThePaperStopsWhenItCannotBeSaved()
 // A logout cannot be held off for good: the first time the system ends the
 // program while the answers cannot be saved, the paper stays open and the
 // pupil is told; asked again, the program ends, keeping what was saved before.
+void TestPracticeWindow::theSessionEndWaitsOnceForAnswersThatCannotBeSaved_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("whatToDo");
+    QTest::newRow("file replaced by a folder") << u"folder"_qs << u"press Save once that is put right"_qs;
+    QTest::newRow("full disk") << u"full disk"_qs << u"free some space and press Save"_qs;
+}
+
 void TestPracticeWindow::theSessionEndWaitsOnceForAnswersThatCannotBeSaved()
 {
-    Session s;
+    QFETCH(QString, fault);
+    QFETCH(QString, whatToDo);
+
+    const bool full = fault == u"full disk";
+    Session s(fixtureFolder, std::chrono::milliseconds(0), linkedPageViews(),
+              full ? Session::Disk::Small : Session::Disk::Ordinary);
+    if (full && !s.disk->isMounted())
+        QSKIP("A tmpfs cannot be mounted here (needs root).");
     const QString answers = s.path(ProgressFile::FirstAnswers, 1);
     QPointer<PracticeWindow> w = s.open(1, 1);
     type(w, 1, u"3"_qs);
     const QByteArray savedAnswers = readFile(answers);
-    blockWrites(answers);
+    if (full)
+        s.disk->fill();
+    else
+        blockWrites(answers);
     const auto before = snapshot(s.dir.path());
 
     QVERIFY(!s.contents->endSession());
     QVERIFY(w && w->isVisible() && s.contents->isVisible());
     QCOMPARE(s.dialogs->calls.size(), 1);
     QVERIFY2(s.lastCall().message.contains(
-                 u"The computer asked Quorvale to close, but the paper stays open: press Save once that is put "
-                 u"right, or close it with Close and Confirm, which keeps only what was saved before. If the "
-                 u"computer asks again, Quorvale closes, keeping only what was saved before."_qs),
+                 u"The computer asked Quorvale to close, but the paper stays open: "_qs + whatToDo
+                 + u", or close it with Close and Confirm, which keeps only what was saved before. If the "
+                   u"computer asks again, Quorvale closes, keeping only what was saved before."_qs),
              qPrintable(s.lastCall().message));
     QCOMPARE(snapshot(s.dir.path()), before);
 
@@ -851,8 +953,10 @@ void TestPracticeWindow::theSessionEndWaitsOnceForAnswersThatCannotBeSaved()
     QTRY_VERIFY(w.isNull());
     QVERIFY(!s.contents->isVisible());
     QCOMPARE(s.dialogs->calls.size(), 1);
-    QVERIFY(QDir(answers).removeRecursively());
-    writeFile(answers, savedAnswers);
+    if (!full) {
+        QVERIFY(QDir(answers).removeRecursively());
+        writeFile(answers, savedAnswers);
+    }
     QCOMPARE(recordLine(answers, "101"), QByteArray("#101#>>>"));
 
     // A save that works ends the session at the first request.
@@ -913,6 +1017,97 @@ void TestPracticeWindow::aFailedMarkingShowsNoMark()
     QVERIFY(toolButton(w, 2)->isEnabled());
     QCOMPARE(labelText(w, u"PScoring"_qs), QString());
     QCOMPARE(recordLine(s.path(ProgressFile::Marks, 1), "FST"), QByteArray("#FST#>0>0>0>0>0>0>0>0>0>0"));
+}
+
+// Files found faulty while marking are put right as the marking is
+// recorded; the pupil hears of all of them in one notice, after the marking.
+void TestPracticeWindow::whatTheStorePutRightIsToldInOneNotice()
+{
+    Session s;
+    PracticeWindow *w = s.open(1, 1);
+    const QList<ProgressFile> faulty{ProgressFile::FirstResults, ProgressFile::Marks, ProgressFile::Trend};
+    for (ProgressFile file : faulty)
+        writeFile(s.path(file, 1), "this is not a progress file\r\n");
+    type(w, 1, u"3"_qs);
+
+    s.dialogs->calls.clear();
+    s.dialogs->answers = {true};
+    QSignalSpy done(w, &PracticeWindow::markingDone);
+    w->markPaper();
+    QVERIFY(done.wait(10000));
+    QVERIFY(done.constFirst().at(0).toBool());
+    QCOMPARE(s.dialogs->calls.size(), 2);
+    QCOMPARE(s.dialogs->calls.first().kind, u"ask"_qs);
+    const ScriptedDialogs::Call notice = s.lastCall();
+    QCOMPARE(notice.kind, u"tell"_qs);
+    for (ProgressFile file : faulty) {
+        const QString name = QFileInfo(s.path(file, 1)).fileName();
+        QVERIFY2(notice.message.contains(name), qPrintable(notice.message));
+        const QStringList kept =
+            QDir(s.dir.path()).entryList({QFileInfo(name).completeBaseName() + u"-damaged-*"_qs});
+        QCOMPARE(kept.size(), 1);
+        QVERIFY2(notice.message.contains(kept.first()), qPrintable(notice.message));
+    }
+    QVERIFY(w->Status());
+}
+
+// Each problem is told in the store's own words when it gives them; several
+// make one text, a paragraph each; a course that changed is never called
+// damaged or faulty.
+void TestPracticeWindow::problemsAreToldInTheStoresWords_data()
+{
+    QTest::addColumn<QList<ProgressProblem>>("problems");
+    QTest::addColumn<QString>("told");  // the whole text; empty when only its words are checked
+    QTest::addColumn<QString>("words"); // found in the text
+    QTest::addColumn<QString>("never"); // found nowhere in it
+
+    const auto problem = [](ProgressProblem::Kind kind, const QString &message, const QString &path = {},
+                            const QString &keptAs = {}) {
+        ProgressProblem p;
+        p.kind = kind;
+        p.message = message;
+        p.path = path;
+        p.keptAs = keptAs;
+        p.subject = 1;
+        return p;
+    };
+    const QString damaged = u"The file of your English answers (first1FX.txt) had a fault."_qs;
+    const QString updated = u"The new course added a blank to Grammar, paper 2."_qs;
+
+    QTest::newRow("the store's words, as they stand")
+        << QList<ProgressProblem>{problem(ProgressProblem::SetAside, damaged, u"/d/first1FX.txt"_qs)} << damaged
+        << QString() << QString();
+    QTest::newRow("several, a paragraph each")
+        << QList<ProgressProblem>{problem(ProgressProblem::SetAside, damaged),
+                                  problem(ProgressProblem::CourseUpdated, updated)}
+        << damaged + u"\n\n"_qs + updated << QString() << QString();
+    QTest::newRow("the same words told once")
+        << QList<ProgressProblem>{problem(ProgressProblem::SetAside, damaged), problem(ProgressProblem::SetAside, damaged)}
+        << damaged << QString() << QString();
+    QTest::newRow("a course update without words of the store")
+        << QList<ProgressProblem>{problem(ProgressProblem::CourseUpdated, {}, u"/d/first1FX.txt"_qs,
+                                          u"/d/first1FX-before-update-20240305-100000.txt"_qs)}
+        << QString() << u"first1FX-before-update-20240305-100000.txt"_qs << u"damage|fault"_qs;
+    QTest::newRow("a file that could not be kept aside, without words of the store")
+        << QList<ProgressProblem>{problem(ProgressProblem::NotKept, {}, u"/d/marks1FX.txt"_qs)} << QString()
+        << u"marks1FX.txt"_qs << u"started again"_qs;
+}
+
+void TestPracticeWindow::problemsAreToldInTheStoresWords()
+{
+    QFETCH(QList<ProgressProblem>, problems);
+    QFETCH(QString, told);
+    QFETCH(QString, words);
+    QFETCH(QString, never);
+
+    const QString text = Telling::problemsText(problems);
+    if (!told.isEmpty())
+        QCOMPARE(text, told);
+    QVERIFY2(text.contains(words), qPrintable(text));
+    if (!never.isEmpty())
+        QVERIFY2(!text.contains(QRegularExpression(never, QRegularExpression::CaseInsensitiveOption)),
+                 qPrintable(text));
+    QVERIFY2(text.endsWith(u'.'), qPrintable(text));
 }
 
 void TestPracticeWindow::aPageThatCannotBeWrittenKeepsTheCurrentOne()
