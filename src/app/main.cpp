@@ -103,17 +103,9 @@ int main(int argc, char *argv[])
                           .arg(QDir::toNativeSeparators(package.root())));
 
     DataFolder dataFolder(options.dataDir);
-    QString error;
-    const DataFolder::Lock lock = dataFolder.create(&error) ? dataFolder.lock(&error) : DataFolder::Lock::Failed;
-    if (lock == DataFolder::Lock::HeldByAnother)
-        return refuse(QApplication::translate("main", "Quorvale is already running with its progress in %1. "
-                                                      "Only one copy can keep the same progress at a time.")
-                          .arg(QDir::toNativeSeparators(dataFolder.path())));
-    if (lock == DataFolder::Lock::Failed)
-        return refuse(QApplication::translate("main", "Quorvale cannot keep progress in %1, so it did not start. %2")
-                          .arg(QDir::toNativeSeparators(dataFolder.path()), error));
-    // Only now, with no other copy writing there, are temporaries strays.
-    dataFolder.removeLeftovers();
+    const QString refusal = dataFolder.open();
+    if (!refusal.isEmpty())
+        return refuse(refusal);
 
     Contents contents(package, dataFolder.path());
     sessionEnd.setMainWindow(&contents);

@@ -1,5 +1,7 @@
 #include "sessionend.h"
 
+#include "main_window/contents.h"
+
 #include <QApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
@@ -79,10 +81,11 @@ SessionEnd::SessionEnd(QObject *parent)
     // Logout through the desktop's session manager. The data must be safe
     // when this returns, which closing the window makes it.
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        connect(app, &QGuiApplication::commitDataRequest, this, &SessionEnd::end, Qt::DirectConnection);
+        connect(app, &QGuiApplication::commitDataRequest, this, &SessionEnd::commitData, Qt::DirectConnection);
     // Whatever else ends the event loop (the session manager's own quit),
-    // the main window still closes on the way out.
-    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &SessionEnd::closeWindow);
+    // the main window still closes on the way out: the loop is ending, so it
+    // cannot wait.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { closeWindow(true); });
 }
 
 SessionEnd::~SessionEnd()
@@ -99,7 +102,7 @@ SessionEnd::~SessionEnd()
     }
 }
 
-void SessionEnd::setMainWindow(QWidget *window)
+void SessionEnd::setMainWindow(Contents *window)
 {
     m_window = window;
 }
@@ -110,10 +113,31 @@ void SessionEnd::readSignals()
     end();
 }
 
+void SessionEnd::commitData(QSessionManager &manager)
+{
+    const bool mayAsk = manager.allowsInteraction();
+    end();
+    // Held off: the pupil has been told why, and the desktop shows that
+    // Quorvale stopped the logout.
+    if (mayAsk) {
+        if (!m_ending && !m_closed)
+            manager.cancel();
+        manager.release();
+    }
+}
+
 void SessionEnd::end()
 {
-    if (m_ending)
+    if (m_closed)
         return;
+    if (m_ending) {
+        // The pupil may be reading why the paper stays open: that message
+        // goes, and the window closes once it has.
+        m_askedAgain = true;
+        if (QWidget *dialog = QApplication::activeModalWidget())
+            dialog->close();
+        return;
+    }
     m_ending = true;
     closeWhenNoDialogWaits();
 }
@@ -130,17 +154,28 @@ void SessionEnd::closeWhenNoDialogWaits()
         QTimer::singleShot(std::chrono::milliseconds(10), this, &SessionEnd::closeWhenNoDialogWaits);
         return;
     }
-    closeWindow();
-    QCoreApplication::quit();
+    const bool insist = m_askedAgain;
+    if (closeWindow(insist)) {
+        QCoreApplication::quit();
+        return;
+    }
+    // Held off; asked again meanwhile, the end goes through now.
+    if (m_askedAgain && !insist) {
+        closeWhenNoDialogWaits();
+        return;
+    }
+    m_askedAgain = false;
+    m_ending = false;
 }
 
-void SessionEnd::closeWindow()
+bool SessionEnd::closeWindow(bool insist)
 {
     if (m_closed)
-        return;
+        return true;
+    if (m_window && !m_window->endSession(insist))
+        return false;
     m_closed = true;
     m_ending = true;
-    if (m_window && m_window->isVisible())
-        m_window->close();
     emit ended();
+    return true;
 }

@@ -3,8 +3,9 @@
 #include <QObject>
 #include <QPointer>
 
+class Contents;
+class QSessionManager;
 class QSocketNotifier;
-class QWidget;
 
 // Ends the program as closing its main window does, when the system rather
 // than the pupil ends it: SIGTERM (logout, shutdown), SIGINT (Ctrl+C), SIGHUP
@@ -16,6 +17,13 @@ class QWidget;
 // signal's number into a socket; the socket's notifier carries it to the
 // event loop, where the window is closed. Signals that come while the program
 // is ending are ignored, so they cannot cut the saving short.
+//
+// An open paper whose answers cannot be saved holds the end off once: the
+// main window stays, the pupil is told, and the program goes on as if
+// nothing was asked. The next request (a signal, the desktop asking again,
+// or one that comes while the pupil is being told) ends the program, keeping
+// only what was saved before. The desktop's own logout is cancelled when it
+// lets the program ask, so the pupil sees that Quorvale held it.
 //
 // One object at a time catches the signals; it lets them go again when it is
 // destroyed, unless the program is already ending.
@@ -34,7 +42,7 @@ public:
     bool isListening() const { return m_notifier != nullptr; }
 
     // The window whose closing ends the program.
-    void setMainWindow(QWidget *window);
+    void setMainWindow(Contents *window);
 
     // The main window has been closed for the end of the program.
     bool hasEnded() const { return m_closed; }
@@ -42,7 +50,9 @@ public:
 public slots:
     // Ends the program: a dialog waiting for an answer is closed first (as
     // if closed without a button), then the main window closes and the event
-    // loop is left. Asking again changes nothing.
+    // loop is left. Asked again while that is under way, the end can no
+    // longer be held off; asked again once the program is ending, nothing
+    // changes.
     void end();
 
 signals:
@@ -51,11 +61,15 @@ signals:
 
 private:
     void readSignals();
+    void commitData(QSessionManager &manager);
     void closeWhenNoDialogWaits();
-    void closeWindow();
+    bool closeWindow(bool insist);
 
-    QPointer<QWidget> m_window;
+    QPointer<Contents> m_window;
     QSocketNotifier *m_notifier = nullptr;
+    // A request is under way (waiting for dialogs, or the window asked to close).
     bool m_ending = false;
+    // Another request came while one was under way: the window must close.
+    bool m_askedAgain = false;
     bool m_closed = false;
 };

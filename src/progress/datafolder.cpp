@@ -3,7 +3,6 @@
 #include "course/graphicsinstaller.h"
 #include "course/picturetable.h"
 #include "course/plainfile.h"
-#include "course/questionbank.h"
 #include "progressfiles.h"
 
 #include <QCoreApplication>
@@ -58,25 +57,32 @@ QString writtenNames(bool graphics)
     QStringList stems;
     for (ProgressFile file : ProgressFiles::all())
         stems.append(ProgressFiles::stem(file));
-    return QStringLiteral("(?:%1)[1-3][^/]*\\.txt|temptext(?:30000)?\\.txt|temppaper[0-9]+\\.mht|quorvale\\.lock")
+    return QStringLiteral("(?:%1)[1-3][^/]*\\.txt|journal[^/]*\\.txt|temptext(?:30000)?\\.txt|temppaper[0-9]+\\.mht|"
+                          "quorvale\\.lock")
         .arg(stems.join(u'|'));
 }
 
-// The leftovers of this program's rewrites in a folder: ".NAME.XXXXXX" (a
-// rewrite's hidden temporary, six letters or digits) and, from earlier
-// versions, "NAME.XXXXXX" (six letters, of both cases: a copy a parent named
-// first1XY.txt.backup is not one). NAME is a file the program writes there.
+// The leftovers of this program in a folder: ".NAME.XXXXXX" (a rewrite's
+// hidden temporary, six letters or digits), from earlier versions
+// "NAME.XXXXXX" (six letters, of both cases: a copy a parent named
+// first1XY.txt.backup is not one), where NAME is a file the program writes
+// there; and the scratch files themselves: a page on show when the program
+// was killed, the course description and paper definition of earlier
+// versions. Progress files, the journal and the files kept aside for the
+// pupil never match.
 struct LeftoverNames
 {
     explicit LeftoverNames(bool graphics)
         : hidden(QStringLiteral("^\\.(?:%1)\\.[A-Za-z0-9]{6}$").arg(writtenNames(graphics)))
         , earlier(QStringLiteral("^(?:%1)\\.([A-Za-z]{6})$").arg(writtenNames(graphics)))
+        , scratch(QStringLiteral("^(?:temppaper[0-9]+\\.mht|temptext(?:30000)?\\.txt)$"))
+        , withScratch(!graphics)
     {
     }
 
     bool match(const QString &name) const
     {
-        if (hidden.match(name).hasMatch())
+        if (hidden.match(name).hasMatch() || (withScratch && scratch.match(name).hasMatch()))
             return true;
         const QRegularExpressionMatch found = earlier.match(name);
         const QString suffix = found.captured(1);
@@ -85,12 +91,12 @@ struct LeftoverNames
 
     QRegularExpression hidden;
     QRegularExpression earlier;
+    QRegularExpression scratch;
+    bool withScratch;
 };
 
 void removeLeftoversIn(const QString &folder, bool graphics)
 {
-    if (entryKind(folder) != EntryKind::Folder)
-        return;
     static const LeftoverNames inFolder(false);
     static const LeftoverNames inGraphics(true);
     const LeftoverNames &leftovers = graphics ? inGraphics : inFolder;
@@ -146,7 +152,11 @@ bool DataFolder::create(QString *error) const
         if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
             return fail(fileFaultText(folder, errno, FileUse::Writing));
     }
-    if (entryKind(m_path) != EntryKind::Folder)
+    // The folder named may be a link to a folder (a parent who moved it to
+    // another disk); what lies inside it is checked entry by entry.
+    if (entryKind(m_path) == EntryKind::PlainFile)
+        return fail(tr("%1 is a file, not a folder.").arg(nativeName(m_path)));
+    if (!QFileInfo(m_path).isDir())
         return fail(refusedEntryText(m_path));
     const QString problem = writeProblem();
     return problem.isEmpty() || fail(problem);
@@ -194,17 +204,44 @@ DataFolder::Lock DataFolder::lock(QString *error)
         makePrivate(lockPath());
         return Lock::Taken;
     }
-    if (m_lock->error() == QLockFile::LockFailedError)
+    // Another copy holds the lock only when the lock says which: a lock file
+    // no copy of the program wrote whole (or one this account may not read)
+    // is named for what it is.
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (m_lock->error() == QLockFile::LockFailedError && m_lock->getLockInfo(&pid, &host, &application))
         return Lock::HeldByAnother;
+    if (m_lock->error() == QLockFile::LockFailedError)
+        return fail(tr("The file %1 that marks the folder as in use cannot be read, so Quorvale cannot tell whether "
+                       "another copy is using the folder. If no copy of Quorvale is running, move that file away "
+                       "and start Quorvale again.")
+                        .arg(nativeName(lockPath())));
     const QString problem = writeProblem();
     return fail(problem.isEmpty() ? tr("The file %1 that marks the folder as in use could not be made.")
                                         .arg(nativeName(lockPath()))
                                   : problem);
 }
 
+QString DataFolder::open()
+{
+    QString error;
+    const Lock taken = create(&error) ? lock(&error) : Lock::Failed;
+    if (taken == Lock::HeldByAnother)
+        return tr("Quorvale is already running with its progress in %1. Only one copy can keep the same progress at "
+                  "a time.")
+            .arg(nativeName(m_path));
+    if (taken == Lock::Failed)
+        return tr("Quorvale cannot keep progress in %1, so it did not start. %2").arg(nativeName(m_path), error);
+    // Only now, with no other copy writing there, are temporaries strays.
+    removeLeftovers();
+    return QString();
+}
+
 void DataFolder::removeLeftovers() const
 {
     removeLeftoversIn(m_path, false);
-    removeLeftoversIn(Graphics::folder(m_path), true);
-    QuestionPageFiles::removeLeftovers(m_path);
+    // Never through a link standing for the Graphics folder.
+    if (entryKind(Graphics::folder(m_path)) == EntryKind::Folder)
+        removeLeftoversIn(Graphics::folder(m_path), true);
 }

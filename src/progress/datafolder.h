@@ -33,15 +33,25 @@ public:
     bool create(QString *error = nullptr) const;
 
     // Takes the folder's lock for as long as this object lives. A lock left by
-    // a copy that crashed is taken over. Failed carries the reason in error:
-    // a full disk, a folder that cannot be written to, a lock that is a folder
-    // or a link.
+    // a copy that crashed is taken over. HeldByAnother only when the lock
+    // names a copy still running; Failed carries the reason in error: a full
+    // disk, a folder that cannot be written to, a lock that is a folder or a
+    // link, a lock file that cannot be read.
     Lock lock(QString *error = nullptr);
 
-    // Removes what runs that were killed left behind: the temporary files of
-    // interrupted rewrites beside the progress files, the page files and the
-    // pictures, and the old scratch files of the course description. Nothing
-    // else, and only plain files. Only while holding the lock.
+    // Makes the folder ready for this run: creates it, takes its lock and
+    // removes what runs that were killed left behind. Empty when the program
+    // may go on; otherwise why it may not, as the whole message to show:
+    // "already running" only when another copy holds the lock, else the
+    // reason (a full disk, a lock that is a folder, ...).
+    QString open();
+
+    // Removes what runs that were killed left behind: the hidden temporary
+    // files of interrupted rewrites (.NAME.XXXXXX beside the progress files,
+    // the journal, the page files and the pictures), the page file on show,
+    // and the scratch files of earlier versions. Nothing else: never a
+    // progress file, the journal or a file kept aside for the pupil, and only
+    // plain files, never a link. Only while holding the lock.
     void removeLeftovers() const;
 
 private:

@@ -11,8 +11,11 @@
 #include "skin/dialogs.h"
 #include "testfiles.h"
 
+#include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,13 +29,32 @@ namespace {
 
 const QString fixtureFolder = QStringLiteral(QUORVALE_FIXTURE_COURSE);
 
+// Dialogs answered from a script; a message can wait for the pupil, as the
+// pop-up does, while the system asks the program to end (a signal).
+class TellingDialogs : public ScriptedDialogs
+{
+public:
+    int signalWhileTold = 0;
+
+    void tell(QWidget *master, const QString &title, const QString &message) override
+    {
+        ScriptedDialogs::tell(master, title, message);
+        if (signalWhileTold == 0)
+            return;
+        QDialog shown(master);
+        QTimer::singleShot(0, &shown, [this] { std::raise(signalWhileTold); });
+        shown.exec();
+    }
+};
+
 // The main window on the fixture course as the program makes it, with the
 // program's ending installed; dialogs answered from a script.
 class Session
 {
 public:
-    Session()
+    explicit Session(std::shared_ptr<ScriptedDialogs> scripted = std::make_shared<ScriptedDialogs>())
         : package(CoursePackage::fromFolder(fixtureFolder))
+        , dialogs(std::move(scripted))
     {
         Services services;
         services.dialogs = dialogs;
@@ -64,7 +86,7 @@ public:
 
     QTemporaryDir dir;
     CoursePackage package;
-    std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
+    std::shared_ptr<ScriptedDialogs> dialogs;
     std::unique_ptr<Contents> contents;
     PracticeLauncher *launcher = nullptr;
 };
@@ -97,6 +119,8 @@ private slots:
     void aMarkedPaperIsLeftAsItWas();
     void aDialogWaitingIsClosedFirst();
     void signalsWhileEndingChangeNothing();
+    void anEndHeldOffGoesThroughWhenAskedAgain_data();
+    void anEndHeldOffGoesThroughWhenAskedAgain();
 };
 
 void TestSessionEnd::aSignalSavesThePageAsAPageChangeDoes_data()
@@ -234,6 +258,65 @@ void TestSessionEnd::signalsWhileEndingChangeNothing()
     // The program is ending: what is left of it is not cut short either.
     QVERIFY(currentHandler(SIGTERM) == SIG_IGN);
     QVERIFY(currentHandler(SIGINT) == SIG_IGN);
+}
+
+void TestSessionEnd::anEndHeldOffGoesThroughWhenAskedAgain_data()
+{
+    QTest::addColumn<QString>("again");
+    QTest::newRow("a second signal") << u"signal"_qs;
+    QTest::newRow("a signal while the pupil is told") << u"signal while told"_qs;
+    QTest::newRow("a second signal once saving works again") << u"put right"_qs;
+}
+
+// The first end of the session while the answers cannot be saved is held
+// off: the program goes on, the pupil told why. The next request is handled
+// again and ends the program, saving what it can.
+void TestSessionEnd::anEndHeldOffGoesThroughWhenAskedAgain()
+{
+    QFETCH(QString, again);
+    auto told = std::make_shared<TellingDialogs>();
+    if (again == u"signal while told")
+        told->signalWhileTold = SIGTERM;
+    Session s(told);
+    SessionEnd end;
+    end.setMainWindow(s.contents.get());
+    QPointer<PracticeWindow> w = s.open(1);
+    s.type(1, u"3"_qs);
+    const QString answers = s.firstAnswers();
+    const QByteArray saved = readFile(answers);
+    // A folder where the answers go: saving fails.
+    QVERIFY(QFile::remove(answers));
+    QVERIFY(QDir().mkpath(answers));
+    if (again != u"put right")
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"could not be saved as the session ended"_qs));
+
+    QSignalSpy ended(&end, &SessionEnd::ended);
+    std::raise(SIGTERM);
+    if (again != u"signal while told") {
+        QTRY_COMPARE(s.dialogs->calls.size(), 1);
+        QTest::qWait(0);
+        QVERIFY(w && w->isVisible());
+        QVERIFY(s.contents->isVisible());
+        QVERIFY(!end.hasEnded());
+        QCOMPARE(ended.size(), 0);
+        if (again == u"put right") {
+            QVERIFY(QDir(answers).removeRecursively());
+            writeFile(answers, saved);
+        }
+        std::raise(SIGTERM);
+    }
+    QVERIFY(ended.wait(20000));
+    QVERIFY(end.hasEnded());
+    QVERIFY(w.isNull());
+    QVERIFY(!s.contents->isVisible());
+    QCOMPARE(s.dialogs->calls.size(), 1);
+    QVERIFY2(s.dialogs->calls.constFirst().message.contains(u"If the computer asks again, Quorvale closes"_qs),
+             qPrintable(s.dialogs->calls.constFirst().message));
+    QCOMPARE(s.pageFiles(), QStringList());
+    if (again == u"put right")
+        QVERIFY(readFile(answers).contains("#101#>3>>"));
+    else
+        QVERIFY(QFileInfo(answers).isDir());
 }
 
 QTEST_MAIN(TestSessionEnd)

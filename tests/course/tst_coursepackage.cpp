@@ -62,8 +62,7 @@ private slots:
 
     void loadsTheFixtureCourse()
     {
-        QTemporaryDir dir;
-        const CourseModel course = CourseModel::load(m_fixture, dir.path());
+        const CourseModel course = CourseModel::load(m_fixture);
         QCOMPARE(course.courseName, QStringLiteral("Fixture Course"));
         QCOMPARE(course.courseCode, QStringLiteral("FX"));
         QCOMPARE(course.presentSubjects(), (QList<int>{1, 2}));
@@ -72,7 +71,6 @@ private slots:
         QCOMPARE(course.subject(1).topicNames.size(), 10);
         QCOMPARE(course.subject(1).topicNames.mid(0, 3), (QStringList{"Grammar", "Mock Examination", ""}));
         QCOMPARE(course.subject(3).topicCount, 0);
-        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("temptext30000.txt"))));
     }
 
     void descriptors_data()
@@ -98,8 +96,7 @@ private slots:
         QFETCH(QList<int>, present);
         QFETCH(int, topicsOfFirst);
         QTemporaryDir packageDir;
-        QTemporaryDir dataDir;
-        const CourseModel course = CourseModel::load(descriptorOnly(packageDir, descriptor), dataDir.path());
+        const CourseModel course = CourseModel::load(descriptorOnly(packageDir, descriptor));
         QCOMPARE(course.presentSubjects(), present);
         QCOMPARE(course.subject(present.first()).topicCount, topicsOfFirst);
         QVERIFY(course.subject(present.first()).paperCount <= 50);
@@ -108,8 +105,7 @@ private slots:
     void noDescriptorLeavesTheModelEmpty()
     {
         QTemporaryDir packageDir;
-        QTemporaryDir dataDir;
-        const CourseModel course = CourseModel::load(CoursePackage::fromFolder(packageDir.path()), dataDir.path());
+        const CourseModel course = CourseModel::load(CoursePackage::fromFolder(packageDir.path()));
         QCOMPARE(course.firstPresentSubject(), 0);
         QVERIFY(course.courseName.isEmpty());
     }

@@ -150,7 +150,7 @@ PackageRun measurePackage(const QString &folder, PageMeasure &measure)
     run.viewSize = measure.view().size();
     const CoursePackage package = CoursePackage::fromFolder(folder);
     QTemporaryDir dataDir;
-    const CourseModel course = CourseModel::load(package, dataDir.path());
+    const CourseModel course = CourseModel::load(package);
     if (course.presentSubjects().isEmpty()) {
         run.problems.append(folder + QStringLiteral(": no course descriptor with a subject"));
         return run;
