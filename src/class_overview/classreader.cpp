@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -70,6 +71,12 @@ QString lockText(const FolderLock &lock)
         break;
     }
     return QString();
+}
+
+QString damagedText(const QString &path)
+{
+    return tr("The file %1 is damaged, so the pupil's results cannot be read for certain.")
+        .arg(QFileInfo(path).fileName());
 }
 
 // The score texts as the report card counts them: one per paper, and a text
@@ -140,7 +147,8 @@ ClassOverview ClassReader::read(const QStringList &folders) const
     }
     // Names as a teacher sorts them: "Pupil 2" before "Pupil 10", letters of
     // any script in the reader's own order.
-    QCollator collator;
+    // The C locale has no order for words, only for character codes.
+    QCollator collator(QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale());
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(overview.pupils.begin(), overview.pupils.end(),
@@ -179,8 +187,7 @@ QString ClassReader::problemOf(const QString &folder) const
             if (!m_templates.contains(number))
                 return missingFromCourseText(number);
             if (!ProgressFileCheck::isSound(*bytes, m_templates.value(number)))
-                return tr("The file %1 is damaged, so the pupil's results cannot be read for certain.")
-                    .arg(QFileInfo(path).fileName());
+                return damagedText(path);
         }
     }
     return QString();
@@ -202,10 +209,11 @@ std::optional<PupilResults> ClassReader::readPupil(const QString &folder, Skippe
         const SubjectInfo &info = m_course.subject(subject);
         const bool stored = entryKind(store.path(ProgressFile::Marks, subject)) != EntryKind::Missing;
         const std::optional<MarksRecords> marks = stored ? store.readMarks(subject) : MarksRecords::empty(info.paperCount);
+        // The store reads no marks it would not stand by (a value no marking
+        // writes, or a file that changed after it was checked).
         if (!marks) {
             if (skipped)
-                *skipped = {nativeName(folder), tr("The file %1 changed while it was being read.")
-                                                    .arg(QFileInfo(store.path(ProgressFile::Marks, subject)).fileName())};
+                *skipped = {nativeName(folder), damagedText(store.path(ProgressFile::Marks, subject))};
             return std::nullopt;
         }
         SubjectResults &results = pupil.subjects.at(size_t(subject - 1));
