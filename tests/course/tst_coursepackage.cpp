@@ -44,20 +44,32 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("fileName");
-        QTest::newRow("no such resource") << 29999 << "Custom" << "out.txt";
-        QTest::newRow("other type") << 30000 << "Bitmap" << "out.txt";
-        QTest::newRow("folder missing") << 30000 << "Custom" << "missing/out.txt";
+        QTest::addColumn<QString>("message"); // %1: the folder written to
+        QTest::newRow("missing page") << 15999 << "Custom" << "out.txt"
+                                      << "The course package is missing page 15999.";
+        QTest::newRow("missing template")
+            << CoursePackage::templateNumber(3, 2) << "Custom" << "out.txt"
+            << "The course package is missing the template of progress file 2 of subject 3 (part 30132).";
+        QTest::newRow("other type") << 30000 << "Bitmap" << "out.txt"
+                                    << "The course package holds no part of the kind Bitmap.";
+        QTest::newRow("folder missing") << 30000 << "Custom" << "missing/out.txt"
+                                        << "The folder %1/missing does not exist.";
     }
 
+    // A part the course lacks is named as the course's fault; a folder that
+    // cannot take it as the folder's.
     void extractFailures()
     {
         QFETCH(int, number);
         QFETCH(QString, type);
         QFETCH(QString, fileName);
+        QFETCH(QString, message);
         QTemporaryDir dir;
         const QString path = dir.filePath(fileName);
-        QVERIFY(ExtractResource(m_fixture, number, type, path) != 0);
+        QString error;
+        QVERIFY(ExtractResource(m_fixture, number, type, path, &error) != 0);
         QVERIFY(!QFile::exists(path));
+        QCOMPARE(error, message.contains(QStringLiteral("%1")) ? message.arg(QDir::toNativeSeparators(dir.path())) : message);
     }
 
     void loadsTheFixtureCourse()

@@ -106,7 +106,10 @@ private slots:
             QCOMPARE(pages.ShowQuestionPage(QStringLiteral("15001")), dir.filePath(QStringLiteral("temppaper15001.mht")));
             QCOMPARE(pages.ShowQuestionPage(QStringLiteral("15002")), dir.filePath(QStringLiteral("temppaper15002.mht")));
             seen = QDir(dir.path()).entryList(QDir::Files);
-            QVERIFY(pages.ShowQuestionPage(QStringLiteral("19999")).isEmpty());
+            // A page the course lacks is the course's fault, not the folder's.
+            QString error;
+            QVERIFY(pages.ShowQuestionPage(QStringLiteral("19999"), &error).isEmpty());
+            QCOMPARE(error, QStringLiteral("The course package is missing page 19999."));
             QCOMPARE(pages.currentPath(), dir.filePath(QStringLiteral("temppaper15002.mht")));
             QVERIFY(QFile::exists(pages.currentPath()));
         }
