@@ -24,6 +24,10 @@ QString PaperDefinition::problem() const
         return QObject::tr("The paper lists no question pages.");
     if (keys.isEmpty())
         return QObject::tr("The paper has no answer key.");
+    if (!unreadableMark.isEmpty())
+        return QObject::tr("The course package is faulty: it gives a blank of this paper \"%1\" marks, which is not "
+                           "a whole number of 0 or more.")
+            .arg(unreadableMark);
     if (kinds.size() != keys.size() || marks.size() != keys.size())
         return QObject::tr("The paper's answer key, answer kinds and marks do not agree.");
     int slotTotal = 0;
@@ -74,8 +78,12 @@ PaperDefinition ReadPaperDefinition(const CoursePackage &package, int subject, c
     if (const auto kinds = tableLines(package, CoursePackage::bankTableNumber(subject, 4)))
         paper.kinds = readFieldsForKeys(*kinds, paper.pageIds, f);
     if (const auto marks = tableLines(package, CoursePackage::bankTableNumber(subject, 5))) {
+        static const QRegularExpression wholeNumber(QStringLiteral("^[0-9]+$"));
         for (const QString &text : readFieldsForKeys(*marks, paper.pageIds, f)) {
-            const double mark = text.trimmed().toDouble();
+            const QString trimmed = text.trimmed();
+            if (!wholeNumber.match(trimmed).hasMatch() && paper.unreadableMark.isEmpty())
+                paper.unreadableMark = trimmed;
+            const double mark = trimmed.toDouble();
             paper.marks.append(mark);
             paper.totalMarks += mark;
         }

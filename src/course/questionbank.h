@@ -34,6 +34,9 @@ struct PaperDefinition
     QStringList kinds;
     QList<double> marks;
     double totalMarks = 0;
+    // The first mark in the course's marks table that is no whole number of
+    // 0 or more ("abc", "1.5", "-3"); empty when every one is.
+    QString unreadableMark;
 
     int pageCount() const { return int(pageIds.size()); }
     int slotCount() const { return int(keys.size()); }

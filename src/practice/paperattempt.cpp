@@ -61,13 +61,14 @@ PaperAttempt::Opened PaperAttempt::open(const CoursePackage &package, const Prog
     if (!course.isPresent(request.subject) || request.paperIndex < 1
         || request.paperIndex > course.subject(request.subject).paperCount || request.attempt < 1
         || request.attempt > 2)
-        return {nullptr, tr("This paper is not part of the course.")};
+        return {nullptr, tr("This paper is not part of the course."), {}};
 
     std::unique_ptr<PaperAttempt> attempt(new PaperAttempt(package, store, request, std::move(clock)));
     const QString problem = attempt->load();
+    const QStringList notes = attempt->m_notes;
     if (!problem.isEmpty())
-        return {nullptr, problem};
-    return {std::move(attempt), QString()};
+        return {nullptr, problem, notes};
+    return {std::move(attempt), QString(), notes};
 }
 
 QString PaperAttempt::load()
@@ -79,6 +80,11 @@ QString PaperAttempt::load()
     const int subject = m_request.subject;
     const int index = m_request.paperIndex;
     const int n = slotCount();
+    for (const ProgressProblem &problem : m_store.putRight(subject))
+        m_notes.append(problem.message);
+    const QString closed = m_store.subjectClosedReason(subject);
+    if (!closed.isEmpty())
+        return tr("Paper %1 cannot be opened. %2").arg(paperId(), closed);
     const auto ownAnswers = m_store.readPaperRow(ProgressFiles::answersFile(m_request.attempt), subject, index, n);
     const auto ownResults = m_store.readPaperRow(ProgressFiles::resultsFile(m_request.attempt), subject, index, n);
     const auto firstAnswers = m_store.readPaperRow(ProgressFile::FirstAnswers, subject, index, n);
@@ -112,9 +118,9 @@ QString PaperAttempt::load()
         m_dateCompleted = marks->cdd.value(j);
     }
 
-    if (m_pageFiles.ShowQuestionPage(m_paper.pageIds.constFirst()).isEmpty())
-        return tr("Paper %1 cannot be opened: its first question could not be written to %2.")
-            .arg(paperId(), m_store.dataDir());
+    QString error;
+    if (m_pageFiles.ShowQuestionPage(m_paper.pageIds.constFirst(), &error).isEmpty())
+        return tr("Paper %1 cannot be opened: its first question could not be shown. %2").arg(paperId(), error);
     m_page = 1;
     m_startTime = m_clock();
     return QString();
@@ -136,11 +142,13 @@ QString PaperAttempt::currentPageFile() const
     return m_pageFiles.currentPath();
 }
 
-bool PaperAttempt::goToPage(int page)
+bool PaperAttempt::goToPage(int page, QString *problem)
 {
+    if (problem)
+        problem->clear();
     if (page < 1 || page > pageCount())
         return false;
-    if (m_pageFiles.ShowQuestionPage(m_paper.pageIds.at(page - 1)).isEmpty())
+    if (m_pageFiles.ShowQuestionPage(m_paper.pageIds.at(page - 1), problem).isEmpty())
         return false;
     m_page = page;
     emit pageChanged(page);

@@ -63,10 +63,15 @@ public:
     {
         std::unique_ptr<PaperAttempt> attempt;
         QString problem; // why the paper did not open; empty when it did
+        // What the store put right in the subject's files before the paper
+        // opened, for the pupil to be told once the window is up.
+        QStringList notes;
     };
 
-    // Reads the paper and its progress and writes its first page out. A paper
-    // that cannot be worked does not open and nothing is written.
+    // Puts the subject's faulty progress files right, then reads the paper and
+    // its progress and writes its first page out. A paper that cannot be
+    // worked does not open; a subject whose faulty file cannot be kept aside
+    // does not open either, and problem says why.
     static Opened open(const CoursePackage &package, const ProgressStore &store, const PaperRequest &request,
                        Clock clock = {});
 
@@ -88,9 +93,10 @@ public:
     // Writes the page's question out and only then makes it current, so the
     // question shown and the answer rows never disagree. The answers are not
     // stored here: the window stores its rows before it moves. Returns false,
-    // staying where it was, for a page outside the paper or a page that could
-    // not be written.
-    bool goToPage(int page);
+    // staying where it was, for a page outside the paper (problem empty) or a
+    // page that could not be written (problem says why in a full sentence:
+    // the course's fault or the folder's).
+    bool goToPage(int page, QString *problem = nullptr);
 
     int slotCount() const { return m_paper.slotCount(); }
     const QStringList &answers() const { return m_answers; }
@@ -138,6 +144,7 @@ signals:
 private:
     PaperAttempt(const CoursePackage &package, const ProgressStore &store, const PaperRequest &request, Clock clock);
     QString load();
+    QStringList m_notes;
 
     PaperRequest m_request;
     ProgressStore m_store;

@@ -194,7 +194,7 @@ QString courseUpdated(const CourseModel &course, int subject, const ProgressSalv
                                                  : tr("%1 are").arg(papersList(course, subject, removed)),
                              removed.size() == 1 ? tr("it") : tr("them")));
     text.append(tr("Everything else you did in %1 is kept as it was.").arg(subjectName(course, subject)));
-    text.append(tr("The files as they were are kept in %1, their names ending in %2.")
+    text.append(tr("The files as they were are kept in %1, with %2 in their names.")
                     .arg(QDir::toNativeSeparators(folder), keptSuffix));
     return text.join(u' ');
 }
@@ -207,9 +207,31 @@ QString notKept(const CourseModel &course, ProgressFile file, int subject, const
         .arg(fileIntro(course, file, subject, path), reason, subjectName(course, subject));
 }
 
+QString notCreated(const CourseModel &course, ProgressFile file, int subject, const QString &path,
+                   const QString &reason)
+{
+    return tr("%1 is missing and could not be made afresh: %2").arg(fileIntro(course, file, subject, path), reason);
+}
+
+QString notPutRight(const CourseModel &course, ProgressFile file, int subject, const QString &path,
+                    const QString &reason)
+{
+    return tr("%1 has a fault, and it could not be put right: %2 It was left as it is, and the %3 papers cannot be "
+              "opened until it can be; free some space and try again.")
+        .arg(fileIntro(course, file, subject, path), reason, subjectName(course, subject));
+}
+
 QString unusable(const CourseModel &course, int subject, const QString &reason)
 {
     return tr("%1 The %2 papers cannot be opened until it is put right.").arg(reason, subjectName(course, subject));
+}
+
+QString unfitTemplates(const CourseModel &course, int subject)
+{
+    return tr("The course package is faulty: the files it gives for keeping your %1 results do not fit its %2 "
+              "papers. Your %1 results were left as they are, and the %1 papers cannot be opened.")
+        .arg(subjectName(course, subject))
+        .arg(course.subject(subject).paperCount);
 }
 
 QString finished(const CourseModel &course, const QString &what)

@@ -36,9 +36,19 @@ QString courseUpdated(const CourseModel &course, int subject, const ProgressSalv
 QString notKept(const CourseModel &course, ProgressFile file, int subject, const QString &path,
                 const QString &reason);
 
+// A missing file that could not be made from its template, or a faulty one
+// that was kept aside but could not be put right (reason: a full sentence).
+QString notCreated(const CourseModel &course, ProgressFile file, int subject, const QString &path,
+                   const QString &reason);
+QString notPutRight(const CourseModel &course, ProgressFile file, int subject, const QString &path,
+                    const QString &reason);
+
 // An entry standing where a progress file belongs that is not a plain file,
 // or a file the course gives no sound template for (reason: a full sentence).
 QString unusable(const CourseModel &course, int subject, const QString &reason);
+
+// The course's templates for the subject do not fit its paper count.
+QString unfitTemplates(const CourseModel &course, int subject);
 
 // Work a kill cut short, described by its journal line, now finished...
 QString finished(const CourseModel &course, const QString &what);

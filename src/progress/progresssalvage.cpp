@@ -126,6 +126,29 @@ std::optional<RowShape> rowShape(QByteArrayView bytes)
     return shape;
 }
 
+std::optional<int> marksShape(QByteArrayView bytes)
+{
+    const QStringList &keys = MarksRecords::keys();
+    std::optional<int> count;
+    qsizetype next = 0;
+    const QList<QByteArrayView> lines = strictLines(bytes);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArrayView line = lines.at(i);
+        if (line == filler || (line.isEmpty() && i == lines.size() - 1))
+            continue;
+        if (next == keys.size() || !isRecordOf(line, keys.at(next).toLatin1()))
+            return std::nullopt;
+        const int fields = fieldCount(line);
+        if (count && *count != fields)
+            return std::nullopt;
+        count = fields;
+        ++next;
+    }
+    if (next != keys.size())
+        return std::nullopt;
+    return count;
+}
+
 Rows salvageRows(QByteArrayView bytes, const QStringList &templateRows, const RowShape &earlier)
 {
     const int paperCount = int(templateRows.size());

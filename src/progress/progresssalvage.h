@@ -23,6 +23,10 @@ using RowShape = QList<int>;
 // "..." lines a template starts and ends with); nothing for any other file.
 std::optional<RowShape> rowShape(QByteArrayView bytes);
 
+// The field count shared by the six records of a marks file made only of
+// them, in order (and "..." lines); nothing for any other file.
+std::optional<int> marksShape(QByteArrayView bytes);
+
 // The rows of a per-paper file that can be used, for the course's papers.
 struct Rows
 {

@@ -1,26 +1,26 @@
 #include "progressstore.h"
 
 #include "course/atomicwrite.h"
+#include "course/plainfile.h"
 #include "course/taggedrecords.h"
 #include "fieldcodec.h"
+#include "keptaside.h"
 #include "progressfilecheck.h"
+#include "progressjournal.h"
+#include "progressnotes.h"
+#include "progresssalvage.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
 
+#include <functional>
+
 using namespace TaggedRecords;
 
 namespace {
-
-std::optional<QByteArray> readBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
 
 void merge(StoreResult &into, const StoreResult &from)
 {
@@ -40,6 +40,30 @@ StoreResult failure(const QString &error)
 }
 
 const QString trendKey = QStringLiteral("TRD");
+
+bool isPerPaper(ProgressFile file)
+{
+    return file != ProgressFile::Marks && file != ProgressFile::Trend;
+}
+
+// A faulty file of a subject and what it is rewritten to.
+struct Mend
+{
+    ProgressFile file;
+    QByteArray bytes;
+    bool courseUpdate = false; // its one fault: it was written for the course as it was
+    ProgressProblem problem;
+    std::function<QString(const QString &keptAs)> message; // what was put right
+    std::optional<KeptAside> kept;
+};
+
+void undoKeptAside(const QList<Mend> &mends)
+{
+    for (const Mend &mend : mends) {
+        if (mend.kept)
+            undoKeepAside(mend.problem.path, *mend.kept);
+    }
+}
 
 } // namespace
 
@@ -62,61 +86,322 @@ std::optional<QByteArray> ProgressStore::templateBytes(ProgressFile file, int su
 
 std::optional<QByteArray> ProgressStore::soundBytes(ProgressFile file, int subject) const
 {
-    const auto bytes = readBytes(path(file, subject));
-    const auto pattern = templateBytes(file, subject);
-    if (!bytes || !pattern || !ProgressFileCheck::isSound(*bytes, *pattern))
+    if (!subjectClosedReason(subject).isEmpty())
+        return std::nullopt;
+    const auto bytes = readPlainFile(path(file, subject));
+    if (!bytes || !isSound(file, subject, *bytes))
         return std::nullopt;
     return bytes;
 }
 
-std::optional<ProgressProblem> ProgressStore::setAside(const QString &filePath)
+bool ProgressStore::isSound(ProgressFile file, int subject, QByteArrayView bytes) const
 {
-    const QFileInfo info(filePath);
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString kept = info.absolutePath() + u'/' + info.completeBaseName() + QStringLiteral("-damaged-") + stamp;
-    for (int n = 2; QFileInfo::exists(kept + QStringLiteral(".txt")); ++n)
-        kept = info.absolutePath() + u'/' + info.completeBaseName() + QStringLiteral("-damaged-") + stamp + u'-'
-               + QString::number(n);
-    kept += QStringLiteral(".txt");
-    if (!QFile::copy(filePath, kept))
-        return ProgressProblem{filePath, QString()};
-    return ProgressProblem{filePath, kept};
+    const int p = m_course.subject(subject).paperCount;
+    if (file == ProgressFile::Trend)
+        return ProgressSalvage::readTrend(bytes, p).sound;
+    const auto pattern = templateBytes(file, subject);
+    if (!pattern || !ProgressFileCheck::isSound(bytes, *pattern))
+        return false;
+    return file != ProgressFile::Marks || ProgressSalvage::salvageMarks(bytes, p).isClean();
+}
+
+bool ProgressStore::templatesFit(int subject) const
+{
+    const int p = m_course.subject(subject).paperCount;
+    if (p < 1)
+        return false;
+    for (ProgressFile file : ProgressFiles::all()) {
+        const auto pattern = templateBytes(file, subject);
+        if (!pattern || file == ProgressFile::Trend)
+            continue;
+        if (file == ProgressFile::Marks) {
+            if (ProgressSalvage::marksShape(*pattern) != p)
+                return false;
+        } else {
+            const auto shape = ProgressSalvage::rowShape(*pattern);
+            if (!shape || shape->size() != p)
+                return false;
+        }
+    }
+    return true;
+}
+
+QString ProgressStore::subjectClosedReason(int subject) const
+{
+    return m_closed->value(subject);
+}
+
+void ProgressStore::closeSubject(int subject, const QString &reason)
+{
+    QString &closed = (*m_closed)[subject];
+    closed = closed.isEmpty() ? reason : closed + u' ' + reason;
 }
 
 QList<ProgressProblem> ProgressStore::EnsureProgressFiles()
 {
     QList<ProgressProblem> problems;
-    for (int subject : m_course.presentSubjects()) {
-        for (ProgressFile file : ProgressFiles::all()) {
-            const QString filePath = path(file, subject);
-            if (QFileInfo(filePath).isFile()) {
-                if (soundBytes(file, subject) || !templateBytes(file, subject))
-                    continue;
-                if (const auto problem = setAside(filePath))
-                    problems.append(*problem);
-            }
-            if (ExtractResource(m_package, ProgressFiles::templateNumber(file, subject), QStringLiteral("Custom"),
-                                filePath)
-                != 0)
-                problems.append({filePath, QString(), ProgressProblem::NotCreated});
-        }
-    }
+    finishInterruptedWork(problems);
+    for (int subject : m_course.presentSubjects())
+        checkSubject(subject, problems);
     return problems;
 }
 
+QList<ProgressProblem> ProgressStore::putRight(int subject)
+{
+    QList<ProgressProblem> problems;
+    if (m_course.isPresent(subject))
+        checkSubject(subject, problems);
+    return problems;
+}
+
+// A faulty file is kept aside before anything is written, and all of a
+// subject's faulty files are rewritten together, so a course update never
+// leaves some files fitted and others not. When any of them cannot be kept
+// aside or rewritten, none is touched and the subject stays closed.
+void ProgressStore::checkSubject(int subject, QList<ProgressProblem> &problems)
+{
+    using namespace ProgressSalvage;
+    m_closed->remove(subject);
+    const int p = m_course.subject(subject).paperCount;
+
+    // Only plain files are used: anything else closes the subject, and none
+    // of its files is touched.
+    for (ProgressFile file : ProgressFiles::all()) {
+        const QString filePath = path(file, subject);
+        const EntryKind kind = entryKind(filePath);
+        if (kind != EntryKind::Folder && kind != EntryKind::Other)
+            continue;
+        ProgressProblem problem{filePath, QString(), ProgressProblem::Refused, subject, {},
+                                ProgressNotes::unusable(m_course, subject, refusedEntryText(filePath))};
+        closeSubject(subject, problem.message);
+        problems.append(problem);
+    }
+    if (m_closed->contains(subject))
+        return;
+    // Templates that do not fit the subject's paper count would have every
+    // file fitted to a broken course: its files are left as they are.
+    if (!templatesFit(subject)) {
+        ProgressProblem problem{path(ProgressFile::Marks, subject), QString(), ProgressProblem::Refused, subject, {},
+                                ProgressNotes::unfitTemplates(m_course, subject)};
+        closeSubject(subject, problem.message);
+        problems.append(problem);
+        return;
+    }
+
+    QMap<ProgressFile, QByteArray> faulty;
+    for (ProgressFile file : ProgressFiles::all()) {
+        const QString filePath = path(file, subject);
+        const auto pattern = templateBytes(file, subject);
+        QString error;
+        if (entryKind(filePath) == EntryKind::Missing) {
+            if (!pattern)
+                error = missingFromCourseText(ProgressFiles::templateNumber(file, subject));
+            else if (writeFileAtomically(filePath, *pattern, &error))
+                continue;
+            problems.append({filePath, QString(), ProgressProblem::NotCreated, subject, {},
+                             ProgressNotes::notCreated(m_course, file, subject, filePath, error)});
+            continue;
+        }
+        // Without a template there is nothing to check the file against.
+        if (!pattern)
+            continue;
+        const auto bytes = readPlainFile(filePath, &error);
+        if (!bytes) {
+            ProgressProblem problem{filePath, QString(), ProgressProblem::Refused, subject, {},
+                                    ProgressNotes::unusable(m_course, subject, error)};
+            closeSubject(subject, problem.message);
+            problems.append(problem);
+            return;
+        }
+        if (!isSound(file, subject, *bytes))
+            faulty.insert(file, *bytes);
+    }
+    if (faulty.isEmpty())
+        return;
+
+    // A course update changes every per-paper file alike (and the marks
+    // file's paper count with it); one file alone off its template's shape
+    // was changed by hand or by the disk.
+    const auto freshShape = rowShape(*templateBytes(ProgressFile::FirstAnswers, subject));
+    std::optional<RowShape> earlier;
+    bool agree = freshShape.has_value();
+    int changedFiles = 0;
+    for (auto it = faulty.cbegin(); it != faulty.cend(); ++it) {
+        const auto shape = isPerPaper(it.key()) ? rowShape(it.value()) : std::nullopt;
+        if (!shape || shape == rowShape(*templateBytes(it.key(), subject)))
+            continue;
+        agree = agree && (!earlier || earlier == shape);
+        earlier = shape;
+        ++changedFiles;
+    }
+    int earlierCount = 0;
+    if (faulty.contains(ProgressFile::Marks)) {
+        const auto count = marksShape(faulty.value(ProgressFile::Marks));
+        if (count && *count != p)
+            earlierCount = *count;
+    }
+    if (earlier && earlierCount > 0 && earlier->size() != earlierCount)
+        agree = false;
+    const bool updated = agree && (changedFiles >= 2 || earlierCount > 0);
+    RowShape before = earlier ? *earlier : freshShape.value_or(RowShape());
+    if (updated && !earlier)
+        before.resize(earlierCount, 0);
+    const RowShape now = freshShape.value_or(RowShape());
+
+    QList<Mend> mends;
+    for (auto it = faulty.cbegin(); it != faulty.cend(); ++it) {
+        const ProgressFile file = it.key();
+        const QString filePath = path(file, subject);
+        Mend mend{file, {}, false, {filePath, QString(), ProgressProblem::SetAside, subject, {}, {}}, {}, std::nullopt};
+        if (file == ProgressFile::Marks) {
+            const Marks marks = salvageMarks(it.value(), p, updated ? earlierCount : 0);
+            mend.bytes = encodeLines(marksRecordLines(marks.records.lists(), MarksRecords::keys(), p));
+            mend.courseUpdate = updated && earlierCount > 0 && marks.isClean();
+            mend.problem.papers = marks.badScores;
+            mend.message = [this, subject, marks, filePath](const QString &keptAs) {
+                return ProgressNotes::marksPutRight(m_course, subject, marks, filePath, keptAs);
+            };
+        } else if (file == ProgressFile::Trend) {
+            // Scores of papers the course no longer has are kept, up to its paper count.
+            const Trend trend = readTrend(it.value(), updated ? std::max(p, int(before.size())) : p);
+            const QStringList scores = trend.scores.mid(std::max(qsizetype(0), trend.scores.size() - p));
+            mend.bytes = encodeLines({scores.isEmpty() ? u'#' + trendKey + u'#' : composeRecord(trendKey, scores)});
+            mend.courseUpdate = updated && trend.sound;
+            mend.message = [this, subject, leftOut = trend.leftOut, filePath](const QString &keptAs) {
+                return ProgressNotes::trendPutRight(m_course, subject, leftOut, filePath, keptAs);
+            };
+        } else {
+            const QStringList freshRows =
+                readPaperRows(splitLines(*templateBytes(file, subject)), p).mid(0, p);
+            const Rows rows = salvageRows(it.value(), freshRows, updated ? before : RowShape());
+            mend.bytes = encodeLines(rows.lines);
+            mend.courseUpdate = updated && rows.isClean();
+            mend.problem.papers = rows.lost + rows.doubled;
+            mend.message = [this, file, subject, rows, filePath](const QString &keptAs) {
+                return ProgressNotes::rowsPutRight(m_course, file, subject, rows, filePath, keptAs);
+            };
+        }
+        mends.append(mend);
+    }
+
+    const QDateTime stamp = QDateTime::currentDateTime();
+    for (Mend &mend : mends) {
+        QString error;
+        mend.kept = keepAside(mend.problem.path, mend.courseUpdate ? QStringLiteral("before-update")
+                                                                   : QStringLiteral("damaged"),
+                              stamp, &error);
+        if (!mend.kept) {
+            undoKeptAside(mends);
+            ProgressProblem problem{mend.problem.path, QString(), ProgressProblem::NotKept, subject,
+                                    mend.problem.papers,
+                                    ProgressNotes::notKept(m_course, mend.file, subject, mend.problem.path, error)};
+            closeSubject(subject, problem.message);
+            problems.append(problem);
+            return;
+        }
+    }
+    QList<std::pair<QString, QByteArray>> files;
+    for (const Mend &mend : std::as_const(mends))
+        files.append({mend.problem.path, mend.bytes});
+    QString error;
+    if (!writeFilesAtomically(files, &error)) {
+        undoKeptAside(mends);
+        const Mend &first = mends.constFirst();
+        ProgressProblem problem{first.problem.path, QString(), ProgressProblem::NotKept, subject, first.problem.papers,
+                                ProgressNotes::notPutRight(m_course, first.file, subject, first.problem.path, error)};
+        closeSubject(subject, problem.message);
+        problems.append(problem);
+        return;
+    }
+
+    std::optional<ProgressProblem> update;
+    for (const Mend &mend : std::as_const(mends)) {
+        if (!mend.courseUpdate) {
+            ProgressProblem problem = mend.problem;
+            problem.keptAs = mend.kept->path;
+            problem.message = mend.message(problem.keptAs);
+            problems.append(problem);
+        } else if (!update) {
+            QList<int> papers;
+            for (int paper = 1; paper <= std::max(before.size(), now.size()); ++paper) {
+                if (before.value(paper - 1, -1) != now.value(paper - 1, -1))
+                    papers.append(paper);
+            }
+            update = ProgressProblem{mend.problem.path, mend.kept->path, ProgressProblem::CourseUpdated, subject,
+                                     papers,
+                                     ProgressNotes::courseUpdated(
+                                         m_course, subject, before, now, m_dataDir,
+                                         QStringLiteral("-before-update-")
+                                             + stamp.toString(QStringLiteral("yyyyMMdd-HHmmss")))};
+        }
+    }
+    if (update)
+        problems.prepend(*update);
+}
+
+// Work a kill cut short is finished before anything reads or writes the
+// files again, so nothing is ever seen half done.
+bool ProgressStore::finishInterruptedWork(QList<ProgressProblem> &problems)
+{
+    ProgressJournal journal(m_dataDir, m_course.courseCode);
+    const ProgressJournal::Replay replay = journal.replay();
+    if (!replay.found)
+        return true;
+    ProgressProblem problem{journal.path(), replay.keptAs, ProgressProblem::Finished};
+    // A marking's line names its subject, attempt and paper.
+    if (const QStringList work = replay.what.split(u' '); work.size() == 4) {
+        problem.subject = work.at(1).toInt();
+        problem.papers = {work.at(3).toInt()};
+    }
+    if (!replay.keptAs.isEmpty()) {
+        problem.kind = ProgressProblem::SetAside;
+        problem.message = QObject::tr("Quorvale found a note of an unfinished change to your results that it cannot "
+                                      "read, so it changed nothing; the note is kept as %1.")
+                              .arg(QDir::toNativeSeparators(replay.keptAs));
+    } else if (!replay.done) {
+        problem.kind = ProgressProblem::NotKept;
+        problem.message = ProgressNotes::notFinished(m_course, replay.what, replay.error);
+    } else {
+        problem.message = (QStringList{ProgressNotes::finished(m_course, replay.what)} + replay.leftAlone).join(u' ');
+    }
+    problems.append(problem);
+    return replay.done;
+}
+
+// All or nothing: every file is replaced through one journal, so a full disk
+// erases nothing and a kill is finished at the next start.
 QStringList ProgressStore::ResetProgressFiles(QString *error)
 {
-    QStringList failed;
+    QStringList all;
+    ProgressJournal::Files files;
+    QString why;
     for (int subject : m_course.presentSubjects()) {
         for (ProgressFile file : ProgressFiles::all()) {
             const QString filePath = path(file, subject);
-            if (ExtractResource(m_package, ProgressFiles::templateNumber(file, subject), QStringLiteral("Custom"),
-                                filePath, error)
-                != 0)
-                failed.append(filePath);
+            all.append(filePath);
+            const auto pattern = templateBytes(file, subject);
+            if (!pattern && why.isEmpty())
+                why = missingFromCourseText(ProgressFiles::templateNumber(file, subject));
+            files.append({filePath, pattern.value_or(QByteArray())});
         }
     }
-    return failed;
+    QList<ProgressProblem> earlier;
+    if (why.isEmpty() && !finishInterruptedWork(earlier))
+        why = earlier.constLast().message;
+    if (why.isEmpty()) {
+        switch (ProgressJournal(m_dataDir, m_course.courseCode).commit(ProgressNotes::erasingWork(), files, &why)) {
+        case ProgressJournal::Outcome::Done:
+            return {};
+        case ProgressJournal::Outcome::NothingChanged:
+            break;
+        case ProgressJournal::Outcome::Unfinished:
+            why += u' ' + QObject::tr("The erasing is finished the next time Quorvale can write to its folder.");
+            break;
+        }
+    }
+    if (error)
+        *error = why;
+    return all;
 }
 
 std::optional<MarksRecords> ProgressStore::readMarks(int subject) const
@@ -146,21 +431,43 @@ std::optional<QStringList> ProgressStore::readPaperRow(ProgressFile file, int su
 
 QString ProgressStore::readTrendLine(int subject) const
 {
-    const auto bytes = soundBytes(ProgressFile::Trend, subject);
-    return bytes ? findRecord(splitLines(*bytes), trendKey) : QString();
+    if (!subjectClosedReason(subject).isEmpty())
+        return QString();
+    const auto bytes = readPlainFile(path(ProgressFile::Trend, subject));
+    if (!bytes)
+        return QString();
+    // The scores that can be used, however long the record has grown.
+    const QStringList scores = ProgressSalvage::readTrend(*bytes, m_course.subject(subject).paperCount).scores;
+    return scores.isEmpty() ? u'#' + trendKey + u'#' : composeRecord(trendKey, scores);
 }
 
 std::optional<QStringList> ProgressStore::linesForWrite(ProgressFile file, int subject, StoreResult &result)
 {
+    // A faulty file is put right (kept aside first) before it is written;
+    // a closed subject is tried again, in case its fault has gone.
+    if (!soundBytes(file, subject))
+        checkSubject(subject, result.setAside);
+    const QString closed = subjectClosedReason(subject);
+    if (!closed.isEmpty()) {
+        merge(result, failure(closed));
+        return std::nullopt;
+    }
     if (const auto bytes = soundBytes(file, subject))
         return splitLines(*bytes);
-    const QString filePath = path(file, subject);
-    if (QFileInfo::exists(filePath)) {
-        if (const auto problem = setAside(filePath))
-            result.setAside.append(*problem);
+    const auto pattern = templateBytes(file, subject);
+    if (!pattern) {
+        merge(result, failure(missingFromCourseText(ProgressFiles::templateNumber(file, subject))));
+        return std::nullopt;
     }
-    if (const auto pattern = templateBytes(file, subject))
+    // Missing and not made afresh: the write itself says why it fails.
+    if (entryKind(path(file, subject)) == EntryKind::Missing)
         return splitLines(*pattern);
+    QString error;
+    if (!readPlainFile(path(file, subject), &error))
+        merge(result, failure(error));
+    else
+        merge(result, failure(ProgressNotes::notPutRight(m_course, file, subject, path(file, subject),
+                                                         QObject::tr("It could not be read back once put right."))));
     return std::nullopt;
 }
 
@@ -173,10 +480,8 @@ std::optional<QStringList> ProgressStore::rowLines(ProgressFile file, int subjec
         return std::nullopt;
     }
     const auto lines = linesForWrite(file, subject, result);
-    if (!lines) {
-        merge(result, failure(QObject::tr("The course holds no template for %1.").arg(path(file, subject))));
+    if (!lines)
         return std::nullopt;
-    }
     QStringList rows = readPaperRows(*lines, p);
     return replacedPaperRows(rows, FieldCodec::escapeAll(fields), paperIndex, QString::number(100 + paperIndex), p,
                              int(fields.size()));
@@ -185,6 +490,8 @@ std::optional<QStringList> ProgressStore::rowLines(ProgressFile file, int subjec
 StoreResult ProgressStore::saveAnswers(int subject, int attempt, int paperIndex, const QStringList &answers)
 {
     StoreResult result;
+    if (!finishInterruptedWork(result.setAside))
+        return failure(result.setAside.constLast().message);
     const ProgressFile file = ProgressFiles::answersFile(attempt);
     const auto lines = rowLines(file, subject, paperIndex, answers, result);
     QString error;
@@ -197,11 +504,8 @@ std::optional<QStringList> ProgressStore::marksLines(int subject, int paperIndex
                                                      const MarkingRecord &record, StoreResult &result)
 {
     const auto lines = linesForWrite(ProgressFile::Marks, subject, result);
-    if (!lines) {
-        merge(result,
-              failure(QObject::tr("The course holds no template for %1.").arg(path(ProgressFile::Marks, subject))));
+    if (!lines)
         return std::nullopt;
-    }
     const int p = m_course.subject(subject).paperCount;
     QList<QStringList> lists;
     for (const QString &key : MarksRecords::keys())
@@ -233,6 +537,8 @@ QStringList ProgressStore::trendLines(int subject, const QString &score, StoreRe
 StoreResult ProgressStore::recordMarking(int subject, int attempt, int paperIndex, const MarkingRecord &record)
 {
     StoreResult result;
+    if (!finishInterruptedWork(result.setAside))
+        return failure(result.setAside.constLast().message);
     const ProgressFile resultsFile = ProgressFiles::resultsFile(attempt);
     const auto results = rowLines(resultsFile, subject, paperIndex, record.results, result);
     if (!results)
@@ -245,7 +551,18 @@ StoreResult ProgressStore::recordMarking(int subject, int attempt, int paperInde
     if (attempt == 1)
         files.append({path(ProgressFile::Trend, subject), encodeLines(trendLines(subject, record.score, result))});
     QString error;
-    if (!writeFilesAtomically(files, &error))
+    switch (ProgressJournal(m_dataDir, m_course.courseCode)
+                .commit(ProgressNotes::markingWork(subject, attempt, paperIndex), files, &error)) {
+    case ProgressJournal::Outcome::Done:
+        break;
+    case ProgressJournal::Outcome::NothingChanged:
         merge(result, failure(error));
+        break;
+    case ProgressJournal::Outcome::Unfinished:
+        merge(result, failure(error + u' '
+                              + QObject::tr("The marking is finished the next time Quorvale can write to its "
+                                            "folder.")));
+        break;
+    }
     return result;
 }

@@ -7,8 +7,10 @@
 
 #include <QList>
 #include <QString>
+#include <QMap>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 // Something the store found or put right in a progress file, to be told to
@@ -58,8 +60,12 @@ struct MarkingRecord
 // Every write for one paper re-reads its file just before writing and
 // replaces only that paper's row or fields, so nothing another writer (or an
 // erase) stored meanwhile is undone; every rewrite is atomic. A file found
-// damaged is kept aside under a clear name and started again from its
-// template rather than overwritten with rows read as blanks.
+// faulty is first kept aside under a clear name (never copied, never read
+// through a link) and then rewritten from what can still be read of it: one
+// bad row costs that row only. A file written for an earlier version of the
+// course is fitted to the course as it is. A faulty file that cannot be kept
+// aside, or a link or folder where a file belongs, is left alone and closes
+// its subject: its papers give nothing to read and take no write.
 class ProgressStore
 {
 public:
@@ -70,9 +76,17 @@ public:
     QString path(ProgressFile file, int subject) const;
 
     // Creates every missing file of every present subject from its template and
-    // sets damaged ones aside; files in good order are left as they are. Returns
-    // the files set aside and those that could not be created.
+    // puts faulty ones right; files in good order are left as they are. Returns
+    // what was found and done, each with its message for the pupil.
     QList<ProgressProblem> EnsureProgressFiles();
+
+    // The same for one subject, before one of its papers opens: a subject
+    // closed because a faulty file could not be kept aside opens again once it can.
+    QList<ProgressProblem> putRight(int subject);
+
+    // Why the subject's papers cannot be opened now, in full sentences; empty
+    // when they can. Shared by every copy of this store.
+    QString subjectClosedReason(int subject) const;
 
     // Writes every file of every present subject from its template. Returns the
     // files that could not be reset, with the reason as a full sentence in
@@ -93,9 +107,15 @@ public:
 private:
     std::optional<QByteArray> templateBytes(ProgressFile file, int subject) const;
     std::optional<QByteArray> soundBytes(ProgressFile file, int subject) const;
+    bool isSound(ProgressFile file, int subject, QByteArrayView bytes) const;
+    bool templatesFit(int subject) const;
+    void checkSubject(int subject, QList<ProgressProblem> &problems);
+    void closeSubject(int subject, const QString &reason);
+    // Finishes a marking or an erase a kill cut short, telling of it in
+    // problems; false while it cannot be finished (the last problem says why).
+    bool finishInterruptedWork(QList<ProgressProblem> &problems);
     // The file's lines for a rewrite: as stored when sound, else its template.
     std::optional<QStringList> linesForWrite(ProgressFile file, int subject, StoreResult &result);
-    std::optional<ProgressProblem> setAside(const QString &path);
     // The new lines of a file, each built from the file as it stands now;
     // nothing when the write cannot be made (the reason is in result).
     std::optional<QStringList> rowLines(ProgressFile file, int subject, int paperIndex, const QStringList &fields,
@@ -107,4 +127,6 @@ private:
     CoursePackage m_package;
     QString m_dataDir;
     CourseModel m_course;
+    // Subjects whose papers cannot be opened, with the reason.
+    std::shared_ptr<QMap<int, QString>> m_closed = std::make_shared<QMap<int, QString>>();
 };

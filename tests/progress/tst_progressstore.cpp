@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -65,21 +66,33 @@ private slots:
         QCOMPARE(readFile(store.path(ProgressFile::Trend, 2)), templateOf(ProgressFile::Trend, 2));
     }
 
-    void damagedFilesAreKeptAsideAndRestarted_data()
+    void damagedFilesAreKeptAsideAndKeepTheirGoodRows_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("truncated") << QByteArray("...\r\n#101#>a>b>c\r\n#102#>");
-        QTest::newRow("rows out of order") << QByteArray("#102#>>>>>\r\n#101#>>>\r\n#103#>\r\n#104#>>\r\n#105#>\r\n"
-                                                         "#106#>\r\n#107#>\r\n#108#>\r\n#109#>\r\n#110#>\r\n");
-        QTest::newRow("garbage") << QByteArray("\x01\x02garbage\xff\r\nmore");
+        QTest::addColumn<QByteArray>("firstRow"); // the row of paper 101 afterwards; the others are fresh
+        QTest::addColumn<QList<int>>("lost");
+        const QByteArray fresh = "#101#>>>";
+        QTest::newRow("empty") << QByteArray() << fresh << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        QTest::newRow("truncated") << QByteArray("...\r\n#101#>a>b>c\r\n#102#>") << QByteArray("#101#>a>b>c")
+                                   << QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 10};
+        QTest::newRow("rows out of order") << QByteArray("#102#>>>>>\r\n#101#>x>y>z\r\n#103#>\r\n#104#>>\r\n#105#>\r\n"
+                                                         "#106#>\r\n#107#>\r\n#108#>\r\n#109#>\r\n#110#>\r\n")
+                                           << QByteArray("#101#>x>y>z") << QList<int>{};
+        QTest::newRow("garbage") << QByteArray("\x01\x02garbage\xff\r\nmore") << fresh
+                                 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
         QTest::newRow("a field too many") << QByteArray("#101#>a>b>c>d\r\n#102#>>>>>\r\n#103#>\r\n#104#>>\r\n"
-                                                        "#105#>\r\n#106#>\r\n#107#>\r\n#108#>\r\n#109#>\r\n#110#>\r\n");
+                                                        "#105#>\r\n#106#>\r\n#107#>\r\n#108#>\r\n#109#>\r\n#110#>\r\n")
+                                          << fresh << QList<int>{1};
+        QTest::newRow("a row twice") << QByteArray("#101#>a>b>c\r\n#101#>d>e>f\r\n#102#>>>>>\r\n#103#>\r\n#104#>>\r\n"
+                                                   "#105#>\r\n#106#>\r\n#107#>\r\n#108#>\r\n#109#>\r\n#110#>\r\n")
+                                     << QByteArray("#101#>a>b>c") << QList<int>{};
     }
 
-    void damagedFilesAreKeptAsideAndRestarted()
+    void damagedFilesAreKeptAsideAndKeepTheirGoodRows()
     {
         QFETCH(QByteArray, content);
+        QFETCH(QByteArray, firstRow);
+        QFETCH(QList<int>, lost);
         QTemporaryDir dir;
         ProgressStore store = freshStore(dir);
         const QString path = store.path(ProgressFile::FirstAnswers, 1);
@@ -90,22 +103,67 @@ private slots:
 
         const QList<ProgressProblem> problems = store.EnsureProgressFiles();
         QCOMPARE(problems.size(), 1);
-        QCOMPARE(problems.first().path, path);
-        QVERIFY(problems.first().keptAs.contains(QStringLiteral("first1FX-damaged-")));
-        QCOMPARE(readFile(problems.first().keptAs), content);
-        QCOMPARE(readFile(path), templateOf(ProgressFile::FirstAnswers, 1));
+        const ProgressProblem &problem = problems.first();
+        QCOMPARE(problem.kind, ProgressProblem::SetAside);
+        QCOMPARE(problem.path, path);
+        QCOMPARE(problem.subject, 1);
+        QCOMPARE(problem.papers.mid(0, lost.size()), lost);
+        QVERIFY(problem.keptAs.contains(QStringLiteral("first1FX-damaged-")));
+        QVERIFY2(problem.message.contains(QStringLiteral("first1FX.txt"))
+                     && problem.message.contains(QDir::toNativeSeparators(problem.keptAs)),
+                 qPrintable(problem.message));
+        QCOMPARE(readFile(problem.keptAs), content);
+
+        QList<QByteArray> rows = templateOf(ProgressFile::FirstAnswers, 1).split('\n').mid(1, 10);
+        rows[0] = firstRow + '\r';
+        QCOMPARE(readFile(path), rows.join('\n') + '\n');
+        QVERIFY(store.EnsureProgressFiles().isEmpty());
     }
 
-    void filesThatCannotBeCreatedAreNamed()
+    void entriesThatAreNoFileOrCannotBeMadeAreNamed_data()
     {
+        QTest::addColumn<bool>("folder"); // a folder where marks2FX.txt belongs, else files cannot grow
+        QTest::newRow("a folder where a file belongs") << true;
+        QTest::newRow("files cannot be written") << false;
+    }
+
+    void entriesThatAreNoFileOrCannotBeMadeAreNamed()
+    {
+        QFETCH(bool, folder);
         QTemporaryDir dir;
         ProgressStore store(m_fixture, dir.path(), CourseModel::load(m_fixture, dir.path()));
-        QDir().mkpath(store.path(ProgressFile::Marks, 2)); // a folder where the file should go
-        const QList<ProgressProblem> problems = store.EnsureProgressFiles();
-        QCOMPARE(problems.size(), 1);
-        QCOMPARE(problems.first().path, store.path(ProgressFile::Marks, 2));
-        QCOMPARE(problems.first().kind, ProgressProblem::NotCreated);
-        QCOMPARE(readFile(store.path(ProgressFile::Marks, 1)), templateOf(ProgressFile::Marks, 1));
+        const QString marks2 = store.path(ProgressFile::Marks, 2);
+        QList<ProgressProblem> problems;
+        if (folder) {
+            QDir().mkpath(marks2);
+            problems = store.EnsureProgressFiles();
+        } else {
+            const FileSizeLimit diskFull(4);
+            problems = store.EnsureProgressFiles();
+        }
+        for (const ProgressProblem &problem : std::as_const(problems)) {
+            QVERIFY(problem.message.endsWith(u'.'));
+            QVERIFY2(problem.message.contains(QFileInfo(problem.path).fileName()), qPrintable(problem.message));
+        }
+        if (folder) {
+            QCOMPARE(problems.size(), 1);
+            QCOMPARE(problems.first().path, marks2);
+            QCOMPARE(problems.first().kind, ProgressProblem::Refused);
+            QVERIFY(QFileInfo(marks2).isDir());
+            // The subject stays closed; the other one works.
+            QVERIFY(!store.subjectClosedReason(2).isEmpty());
+            QVERIFY(!store.readPaperRow(ProgressFile::FirstAnswers, 2, 1, 3));
+            const StoreResult saved = store.saveAnswers(2, 1, 1, {"1", "2", "3"});
+            QVERIFY(!saved.ok);
+            QCOMPARE(saved.error, store.subjectClosedReason(2));
+            QVERIFY(store.subjectClosedReason(1).isEmpty());
+            QCOMPARE(readFile(store.path(ProgressFile::Marks, 1)), templateOf(ProgressFile::Marks, 1));
+        } else {
+            QCOMPARE(problems.size(), 12);
+            for (const ProgressProblem &problem : std::as_const(problems))
+                QCOMPARE(problem.kind, ProgressProblem::NotCreated);
+            QVERIFY(QDir(dir.path()).isEmpty());
+        }
     }
 
     void lineFeedOnlyFilesStillRead()

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -189,15 +190,18 @@ void TestBadInput::damagedProgressFiles_data()
             if (trend && (QByteArrayView(damage) == "rows out of order"))
                 continue;
             // A cut inside its last score leaves a shorter score, which no check can tell.
-            const bool trendSound = trend && (QByteArrayView(damage) == "1 MB answer" || QByteArrayView(damage) == "truncated");
+            const bool trendSound = trend && QByteArrayView(damage) == "truncated";
+            // An answer or a date of a megabyte is sound; a score of one is not.
+            const bool megabyteScore = trend && QByteArrayView(damage) == "1 MB answer";
             QTest::addRow("%s %s", qPrintable(file), damage) << file << QString::fromLatin1(damage)
-                                                             << (sound || trendSound);
+                                                             << ((sound && !megabyteScore) || trendSound);
         }
     }
 }
 
 // A file found damaged is kept aside under a clear name and the pupil is told;
-// it is never read as blanks nor written over.
+// it is never read as blanks nor written over, and every record in it that
+// can still be read stays in use.
 void TestBadInput::damagedProgressFiles()
 {
     QFETCH(QString, file);
@@ -248,10 +252,13 @@ void TestBadInput::damagedProgressFiles()
     writeFile(path, bad);
 
     // Reading writes nothing, also when it cannot use the file.
-    const bool opens = bool(ws.open(1, 2).attempt);
+    ws.store.readMarks(1);
+    ws.store.readPaperRow(ProgressFile::FirstAnswers, 1, 2, 5);
+    ws.store.readPaperRow(ProgressFile::FirstResults, 1, 1, 3);
+    ws.store.readTrendLine(1);
     QCOMPARE(readFile(path), bad);
     if (stillSound) {
-        QVERIFY(opens || file.startsWith(u"trend"));
+        QVERIFY(ws.open(1, 2).attempt);
         QVERIFY(ws.store.EnsureProgressFiles().isEmpty());
         QCOMPARE(readFile(path), bad);
         // A rewrite keeps what was there.
@@ -263,21 +270,26 @@ void TestBadInput::damagedProgressFiles()
         return;
     }
 
-    // Damaged: the paper whose file it is does not open and says why.
-    if (!file.startsWith(u"trend") && !file.startsWith(u"fresults"))
-        QVERIFY(!opens);
+    // Damaged: kept aside, and every record still whole in it stays in use.
     const QList<ProgressProblem> problems = ws.store.EnsureProgressFiles();
     QCOMPARE(problems.size(), 1);
+    QCOMPARE(problems.first().kind, ProgressProblem::SetAside);
     QCOMPARE(problems.first().path, path);
     QVERIFY(problems.first().keptAs.contains(u"-damaged-"_qs));
+    QVERIFY2(problems.first().message.contains(file), qPrintable(problems.first().message));
     QCOMPARE(readFile(problems.first().keptAs), bad);
-    QCOMPARE(readFile(path), *ws.package.resource(ProgressFiles::templateNumber(
-                                 ProgressFile(ProgressFiles::all().at(
-                                     QStringList{u"marks"_qs, u"first"_qs, u"second"_qs, u"fresults"_qs, u"sresults"_qs,
-                                                 u"trend"_qs}
-                                         .indexOf(file.chopped(7)))),
-                                 1)));
-    // And the program goes on with the file restarted.
+    const QStringList now = TaggedRecords::splitLines(readFile(path));
+    int whole = 0;
+    for (const QString &line : TaggedRecords::splitLines(bad)) {
+        if (line.startsWith(u'#') && TaggedRecords::splitLines(good).contains(line)) {
+            QVERIFY2(now.contains(line), qPrintable(line.left(80)));
+            ++whole;
+        }
+    }
+    if (damage == u"rows out of order" || damage == u"1 MB line of garbage")
+        QCOMPARE(whole, int(TaggedRecords::splitLines(good).filter(QRegularExpression(u"^#"_qs)).size()));
+    QVERIFY(ws.store.EnsureProgressFiles().isEmpty());
+    // And the program goes on with the file put right.
     auto attempt = ws.open(1, 2).attempt;
     QVERIFY(attempt);
     QVERIFY(attempt->save());
@@ -368,8 +380,15 @@ void TestBadInput::brokenCoursePackages()
     const BrokenCourse course(breakage);
     Workspace broken(course.folder(), data.path());
     const QList<ProgressProblem> problems = broken.store.EnsureProgressFiles();
-    for (const ProgressProblem &problem : problems)
-        QVERIFY2(!problem.keptAs.isEmpty(), qPrintable(problem.path));
+    // A file is rewritten only once it is kept aside; a course that does not
+    // fit its files leaves them alone.
+    for (const ProgressProblem &problem : problems) {
+        QVERIFY2(!problem.message.isEmpty(), qPrintable(problem.path));
+        if (problem.kind == ProgressProblem::SetAside || problem.kind == ProgressProblem::CourseUpdated)
+            QVERIFY2(!problem.keptAs.isEmpty(), qPrintable(problem.path));
+        else
+            QCOMPARE(problem.kind, ProgressProblem::Refused);
+    }
 
     // Whatever was stored for papers 1 and 2 is still there, in its file or
     // in a copy kept aside.
