@@ -8,7 +8,10 @@
 //
 // Generation g saves the answers of one paper (the papers take turns), marks
 // its second attempt, and every seventh generation also marks its first
-// attempt, which appends g to the trend record.
+// attempt, which appends g's score to the trend record. Every paper's first
+// attempt is marked once in a round of seven generations a paper; the last
+// generation of a round then erases every result, and the next round starts
+// afresh.
 namespace ChurnSchedule {
 
 constexpr int Subject = 1;
@@ -18,9 +21,21 @@ inline int paperOf(qint64 g, int paperCount)
     return int(g % paperCount) + 1;
 }
 
-inline bool marksFirstAttempt(qint64 g)
+inline qint64 roundLength(int paperCount)
 {
-    return g % 7 == 0;
+    return 7 * qint64(paperCount);
+}
+
+// Seven and the paper count have no common divisor, so the papers marked in
+// a round are all different.
+inline bool marksFirstAttempt(qint64 g, int paperCount)
+{
+    return g % 7 == 0 && paperCount % 7 != 0;
+}
+
+inline bool erasesAfter(qint64 g, int paperCount)
+{
+    return (g + 1) % roundLength(paperCount) == 0;
 }
 
 // Long enough that a rewrite takes a while, and holding every character the
@@ -42,9 +57,12 @@ inline QStringList results(qint64 g, int slotCount)
     return texts;
 }
 
+// A percentage as marking writes it (0 to 100, at most one decimal), told
+// apart from the scores of the generations around it.
 inline QString score(qint64 g)
 {
-    return QString::number(g);
+    const qint64 tenths = g % 1001;
+    return QString::number(tenths / 10) + (tenths % 10 == 0 ? QString() : u'.' + QString::number(tenths % 10));
 }
 
 inline QString timeTaken(qint64 g)
