@@ -1,5 +1,8 @@
+#include "course/coursemodel.h"
+#include "course/coursepackage.h"
 #include "filesizelimit.h"
 #include "progress/progressjournal.h"
+#include "progress/progressstore.h"
 #include "testfiles.h"
 
 #include <QDir>
@@ -308,6 +311,55 @@ private slots:
         QVERIFY(ProgressJournal(dir.path(), u"FX"_qs).replay().done);
         QCOMPARE(readFile(dir.filePath(u"trend3FX.txt"_qs)), QByteArray("#TRD#\r\n"));
         QCOMPARE(readFile(dir.filePath(u"journalAB.txt"_qs)), third);
+    }
+
+    // The store finishes a marking a kill cut short before it reads or writes
+    // anything else; while the disk is full nothing is written over it.
+    void theStoreFinishesLeftoverWorkFirst()
+    {
+        const CoursePackage course = CoursePackage::fromFolder(QStringLiteral(QUORVALE_FIXTURE_COURSE));
+        QTemporaryDir dir;
+        ProgressStore store(course, dir.path(), CourseModel::load(course));
+        QVERIFY(store.EnsureProgressFiles().isEmpty());
+        QVERIFY(store.saveAnswers(1, 1, 1, {u"took"_qs, u"ate"_qs, u"went"_qs}));
+        ProgressJournal::watchSteps([](ProgressJournal::Step reached, qsizetype count) {
+            if (reached == ProgressJournal::Step::FileReplaced && count == 1)
+                throw Stopped();
+        });
+        QVERIFY_THROWS_EXCEPTION(Stopped,
+                                 store.recordMarking(1, 1, 1, {{u"\u00fc"_qs, u"\u00fb"_qs, u"\u00fc"_qs}, u"66.7"_qs, u"0:1:2"_qs,
+                                                               u"5/3/2024"_qs}));
+        ProgressJournal::watchSteps({});
+        const QString cutShort = u"The marking of Grammar, paper 1 was cut short when Quorvale last stopped"_qs;
+        const QMap<QString, QByteArray> halfDone = snapshot(dir.path());
+        {
+            const FileSizeLimit full(4);
+            const QList<ProgressProblem> problems = store.EnsureProgressFiles();
+            QCOMPARE(problems.size(), 1);
+            QCOMPARE(problems.first().kind, ProgressProblem::NotKept);
+            QCOMPARE(problems.first().subject, 1);
+            QCOMPARE(problems.first().papers, QList<int>{1});
+            QVERIFY2(problems.first().message.startsWith(cutShort + u", and it could not be finished yet: "_qs),
+                     qPrintable(problems.first().message));
+            const StoreResult saved = store.saveAnswers(1, 1, 2, QStringList(5, u"x"_qs));
+            QVERIFY(!saved.ok);
+            QCOMPARE(saved.error, problems.first().message);
+            QString error;
+            QCOMPARE(store.ResetProgressFiles(&error).size(), 12);
+            QCOMPARE(error, problems.first().message);
+        }
+        QCOMPARE(snapshot(dir.path()), halfDone);
+
+        // With room again, the next write finishes it first and says so.
+        const StoreResult saved = store.saveAnswers(1, 1, 2, QStringList(5, u"x"_qs));
+        QVERIFY(saved.ok);
+        QCOMPARE(saved.setAside.size(), 1);
+        QCOMPARE(saved.setAside.first().kind, ProgressProblem::Finished);
+        QCOMPARE(saved.setAside.first().message, cutShort + u"; it has now been finished."_qs);
+        QCOMPARE(store.readMarks(1)->fse.first(), u"66.7"_qs);
+        QCOMPARE(store.readTrendLine(1), u"#TRD#>66.7"_qs);
+        const QList<ProgressProblem> again = store.EnsureProgressFiles();
+        QVERIFY2(again.isEmpty(), qPrintable(again.value(0).message));
     }
 };
 
