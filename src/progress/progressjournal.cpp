@@ -253,8 +253,10 @@ ProgressJournal::Outcome ProgressJournal::commit(const QString &what, const File
 
     const Played played = play(files);
     if (played.done || played.replaced == 0) {
-        // Done: the journal has served. Nothing replaced: the files are as
-        // they were and the journal must not finish the change later.
+        // Done: the journal has served, once the renames are on the disk.
+        // Nothing replaced: the files are as they were and the journal must
+        // not finish the change later.
+        syncFolder(m_dataDir);
         ::unlink(encoded(m_path).constData());
         syncFolder(m_dataDir);
         if (played.done)
@@ -315,6 +317,7 @@ ProgressJournal::Replay ProgressJournal::replay()
         result.error = played.error;
         return result;
     }
+    syncFolder(m_dataDir);
     if (::unlink(encoded(m_path).constData()) != 0) {
         result.done = false;
         result.error = fileFaultText(m_path, errno, FileUse::Writing);
