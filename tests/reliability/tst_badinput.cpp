@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -57,20 +59,26 @@ class BrokenCourse
 {
 public:
     explicit BrokenCourse(const Breakage &breakage)
+        : BrokenCourse(QList<Breakage>{breakage})
+    {
+    }
+    explicit BrokenCourse(const QList<Breakage> &breakages)
     {
         for (const QString &name : QDir(fixtureFolder).entryList(QDir::Files))
             QFile::copy(fixtureFolder + u'/' + name, m_dir.filePath(name));
-        const QString path = m_dir.filePath(breakage.file);
-        if (breakage.from.isEmpty() && breakage.to.isEmpty()) {
-            QFile::remove(path);
-        } else if (breakage.from.isEmpty()) {
-            writeFile(path, breakage.to);
-        } else {
-            QByteArray bytes = readFile(path);
-            const qsizetype at = bytes.indexOf(breakage.from);
-            if (at < 0)
-                qFatal("%s holds no %s", qPrintable(breakage.file), breakage.from.constData());
-            writeFile(path, bytes.replace(at, breakage.from.size(), breakage.to));
+        for (const Breakage &breakage : breakages) {
+            const QString path = m_dir.filePath(breakage.file);
+            if (breakage.from.isEmpty() && breakage.to.isEmpty()) {
+                QFile::remove(path);
+            } else if (breakage.from.isEmpty()) {
+                writeFile(path, breakage.to);
+            } else {
+                QByteArray bytes = readFile(path);
+                const qsizetype at = bytes.indexOf(breakage.from);
+                if (at < 0)
+                    qFatal("%s holds no %s", qPrintable(breakage.file), breakage.from.constData());
+                writeFile(path, bytes.replace(at, breakage.from.size(), breakage.to));
+            }
         }
     }
     QString folder() const { return m_dir.path(); }
@@ -87,6 +95,88 @@ QStringList keptLines(const QString &folder, const QString &fileName)
     for (const QString &name : QDir(folder).entryList({fileName, stem + u"-damaged-*"_qs}, QDir::Files))
         lines += TaggedRecords::splitLines(readFile(folder + u'/' + name));
     return lines;
+}
+
+// The templates of a course whose subject 1 has papers of these blank counts.
+QList<Breakage> subjectOneTemplates(const QList<int> &blanks)
+{
+    QByteArray rows = "...\r\n";
+    for (int paper = 1; paper <= blanks.size(); ++paper)
+        rows += '#' + QByteArray::number(100 + paper) + '#' + QByteArray(blanks.at(paper - 1), '>') + "\r\n";
+    rows += "...";
+    const qsizetype p = blanks.size();
+    QByteArray marks = "...\r\n";
+    for (const char *key : {"FSE", "SSE", "LTM", "CDD"})
+        marks += QByteArray("#") + key + '#' + QByteArray(p, '>') + "\r\n";
+    for (const char *key : {"FST", "SST"})
+        marks += QByteArray("#") + key + '#' + QByteArray(">0").repeated(p) + "\r\n";
+    marks += "...\r\n";
+    QList<Breakage> templates{{u"30111"_qs, {}, marks}};
+    for (const char *number : {"30112", "30113", "30114", "30115"})
+        templates.append({QString::fromLatin1(number), {}, rows});
+    return templates;
+}
+
+// The row line of a paper in a per-paper file's bytes, without its line end.
+QByteArray rowOf(const QByteArray &bytes, int paper)
+{
+    const QByteArray key = '#' + QByteArray::number(100 + paper) + '#';
+    for (QByteArray line : bytes.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.startsWith(key))
+            return line;
+    }
+    return {};
+}
+
+// Every file of the folder whose name starts with prefix.
+QStringList filesStartingWith(const QString &folder, const QString &prefix)
+{
+    return QDir(folder).entryList({prefix + u'*'}, QDir::Files);
+}
+
+bool run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished() && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// A folder mounted over while the test runs (needs root).
+class Mount
+{
+public:
+    Mount(const QString &folder, const QStringList &mountArguments)
+        : m_folder(folder)
+        , m_mounted(run(u"mount"_qs, mountArguments + QStringList{folder}))
+    {
+    }
+    ~Mount()
+    {
+        if (m_mounted)
+            run(u"umount"_qs, {m_folder});
+    }
+    Mount(const Mount &) = delete;
+    Mount &operator=(const Mount &) = delete;
+    bool isMounted() const { return m_mounted; }
+
+private:
+    QString m_folder;
+    bool m_mounted;
+};
+
+// Fills the file system of folder until a write fails.
+void fill(const QString &path)
+{
+    QFile filler(path);
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        qFatal("cannot start the filler");
+    const QByteArray block(512, 'f');
+    while (filler.write(block) == block.size()) {
+    }
+    while (filler.write("f", 1) == 1) {
+    }
 }
 
 } // namespace
@@ -106,6 +196,16 @@ private slots:
     void brokenCoursePackages();
     void marksNoScoreCanHoldStopThePaper_data();
     void marksNoScoreCanHoldStopThePaper();
+    void oneBadLineCostsThatRowOnly_data();
+    void oneBadLineCostsThatRowOnly();
+    void courseUpdatesKeepThePupilsWork_data();
+    void courseUpdatesKeepThePupilsWork();
+    void hostileScoresAreNoScores_data();
+    void hostileScoresAreNoScores();
+    void linksWhereProgressFilesBelongAreLeftAlone_data();
+    void linksWhereProgressFilesBelongAreLeftAlone();
+    void aFaultyFileThatCannotBeKeptAsideIsLeftAsItIs_data();
+    void aFaultyFileThatCannotBeKeptAsideIsLeftAsItIs();
 };
 
 void TestBadInput::answersComeBackExactlyAsTyped_data()
@@ -446,6 +546,341 @@ void TestBadInput::marksNoScoreCanHoldStopThePaper()
     QVERIFY(!opened.attempt);
     QVERIFY2(opened.problem.contains(u"marks"_qs), qPrintable(opened.problem));
     QVERIFY(ws.open(1, 1).attempt);
+}
+
+void TestBadInput::oneBadLineCostsThatRowOnly_data()
+{
+    QTest::addColumn<QByteArray>("from"); // in first1FX.txt, the first occurrence of from becomes to
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<int>("lost");        // the paper whose row starts afresh; 0 for none
+    QTest::addColumn<QString>("named");   // the paper the message names; empty for none
+
+    const QByteArray row102 = "#102#>took>Eleven>went>saw>ran\r\n";
+    const QByteArray row103 = "#103#>The cat\r\n";
+    QTest::newRow("a row twice") << row102 << row102 + "#102#>x>x>x>x>x\r\n" << 0 << u"Grammar, paper 2"_qs;
+    QTest::newRow("a row of 10,000 fields") << row103 << "#103#>The cat" + QByteArray(">f").repeated(9999) + "\r\n"
+                                            << 3 << u"Grammar, paper 3"_qs;
+    QTest::newRow("a UTF-8 byte-order mark") << QByteArray("#101#") << QByteArray("\xEF\xBB\xBF#101#") << 0 << QString();
+    QTest::newRow("CR-only line ends") << QByteArray() << QByteArray() << 0 << QString();
+    QTest::newRow("a stray junk line") << row102 << "junk that is no row\r\n" + row102 << 0 << QString();
+    QTest::newRow("a row cut short") << row102 << QByteArray("#102#>took>Eleven\r\n") << 2 << u"Grammar, paper 2"_qs;
+}
+
+// Found when a paper opens: the file is kept aside as it was, every row that
+// can be read stays in use, the paper opens, and the note names the paper.
+void TestBadInput::oneBadLineCostsThatRowOnly()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(int, lost);
+    QFETCH(QString, named);
+
+    Workspace ws;
+    QVERIFY(ws.store.EnsureProgressFiles().isEmpty());
+    QVERIFY(ws.store.saveAnswers(1, 1, 1, {u"3"_qs, u"1"_qs, u"4"_qs}));
+    QVERIFY(ws.store.saveAnswers(1, 1, 2, {u"took"_qs, u"Eleven"_qs, u"went"_qs, u"saw"_qs, u"ran"_qs}));
+    QVERIFY(ws.store.saveAnswers(1, 1, 3, {u"The cat"_qs}));
+    const QString path = ws.store.path(ProgressFile::FirstAnswers, 1);
+    const QByteArray good = readFile(path);
+    QByteArray bad = good;
+    if (from.isEmpty())
+        bad.replace("\r\n", "\r");
+    else
+        bad.replace(bad.indexOf(from), from.size(), to);
+    writeFile(path, bad);
+
+    const auto opened = ws.open(1, 1);
+    QVERIFY2(opened.attempt, qPrintable(opened.problem));
+    QCOMPARE(opened.attempt->answers(), (QStringList{u"3"_qs, u"1"_qs, u"4"_qs}));
+    QCOMPARE(opened.notes.size(), 1);
+    const QString note = opened.notes.first();
+    QVERIFY2(note.contains(u"first1FX.txt"_qs), qPrintable(note));
+    if (!named.isEmpty())
+        QVERIFY2(note.contains(named), qPrintable(note));
+
+    const QStringList kept = filesStartingWith(ws.dataDir, u"first1FX-damaged-"_qs);
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(readFile(ws.dataDir + u'/' + kept.first()), bad);
+    QVERIFY2(note.contains(kept.first()), qPrintable(note));
+
+    const QByteArray now = readFile(path);
+    for (int paper = 1; paper <= 10; ++paper) {
+        const QByteArray expected = paper == lost ? rowOf(*ws.package.resource(30112), paper) : rowOf(good, paper);
+        QCOMPARE(rowOf(now, paper), expected);
+    }
+    QVERIFY(ws.store.EnsureProgressFiles().isEmpty());
+}
+
+void TestBadInput::courseUpdatesKeepThePupilsWork_data()
+{
+    QTest::addColumn<QList<Breakage>>("update");
+    QTest::addColumn<QList<int>>("changed");  // the papers the update changed
+    QTest::addColumn<QString>("named");       // as the message names one of them
+    QTest::addColumn<QByteArray>("refitted"); // the answers row of the changed paper 2 or 3 afterwards
+
+    const QList<int> blanks = {3, 5, 1, 2, 1, 1, 1, 1, 1, 1};
+    QList<int> added = blanks + QList<int>{2, 2, 2, 2, 2};
+    QTest::newRow("papers added")
+        << (subjectOneTemplates(added)
+            << Breakage{u"30000"_qs, "#TT1#>2", "#TT1#>3"} << Breakage{u"30000"_qs, "#TP1#>10", "#TP1#>15"}
+            << Breakage{u"30000"_qs, "#TN1#>Grammar>Mock Examination", "#TN1#>Grammar>Mock Examination>Spelling"})
+        << QList<int>{11, 12, 13, 14, 15} << u"Spelling, paper 1"_qs << QByteArray();
+    QTest::newRow("papers removed")
+        << (subjectOneTemplates(blanks.mid(0, 5)) << Breakage{u"30000"_qs, "#TT1#>2", "#TT1#>1"}
+                                                  << Breakage{u"30000"_qs, "#TP1#>10", "#TP1#>5"}
+                                                  << Breakage{u"30000"_qs, "#TN1#>Grammar>Mock Examination", "#TN1#>Grammar"})
+        << QList<int>{6, 7, 8, 9, 10} << u"paper 107"_qs << QByteArray();
+    QList<int> blankAdded = blanks;
+    blankAdded[2] = 2;
+    QTest::newRow("a blank added") << subjectOneTemplates(blankAdded) << QList<int>{3} << u"Grammar, paper 3"_qs
+                                   << QByteArray("#103#>The cat>");
+    QList<int> blankRemoved = blanks;
+    blankRemoved[1] = 4;
+    QTest::newRow("a blank removed") << subjectOneTemplates(blankRemoved) << QList<int>{2} << u"Grammar, paper 2"_qs
+                                     << QByteArray("#102#>took>Eleven>went>saw");
+}
+
+// A new version of the course changes the shape of the subject's files: they
+// are fitted to it, never called damaged, and every row of a paper it did not
+// change stays byte for byte.
+void TestBadInput::courseUpdatesKeepThePupilsWork()
+{
+    QFETCH(QList<Breakage>, update);
+    QFETCH(QList<int>, changed);
+    QFETCH(QString, named);
+    QFETCH(QByteArray, refitted);
+
+    QTemporaryDir data;
+    {
+        Workspace before(fixtureFolder, data.path());
+        QVERIFY(before.store.EnsureProgressFiles().isEmpty());
+        const QString tick(QChar(0xFC)), cross(QChar(0xFB));
+        ProgressStore &store = before.store;
+        QVERIFY(store.saveAnswers(1, 1, 1, {u"3"_qs, u"1"_qs, u"2"_qs}));
+        QVERIFY(store.recordMarking(1, 1, 1, {{tick, tick, cross}, u"66.7"_qs, u"0:1:2"_qs, u"5/3/2024"_qs}));
+        QVERIFY(store.saveAnswers(1, 2, 1, {u"3"_qs, u"1"_qs, u"4"_qs}));
+        QVERIFY(store.saveAnswers(1, 1, 2, {u"took"_qs, u"Eleven"_qs, u"went"_qs, u"saw"_qs, u"ran"_qs}));
+        QVERIFY(store.saveAnswers(1, 1, 3, {u"The cat"_qs}));
+        QVERIFY(store.recordMarking(1, 1, 7, {{tick}, u"100"_qs, u"0:0:9"_qs, u"6/3/2024"_qs}));
+        QVERIFY(store.saveAnswers(2, 1, 1, {u"12"_qs, u"7"_qs, u"5"_qs}));
+    }
+    const QMap<QString, QByteArray> old = snapshot(data.path());
+
+    const BrokenCourse course(update);
+    Workspace after(course.folder(), data.path());
+    const int papers = after.store.course().subject(1).paperCount;
+    const QList<ProgressProblem> problems = after.store.EnsureProgressFiles();
+    QCOMPARE(problems.size(), 1);
+    const ProgressProblem &problem = problems.first();
+    QCOMPARE(problem.kind, ProgressProblem::CourseUpdated);
+    QCOMPARE(problem.subject, 1);
+    QCOMPARE(problem.papers, changed);
+    QVERIFY2(problem.message.contains(named), qPrintable(problem.message));
+    QVERIFY2(!problem.message.contains(u"damaged"_qs, Qt::CaseInsensitive), qPrintable(problem.message));
+
+    int rowsKept = 0;
+    for (auto it = old.cbegin(); it != old.cend(); ++it) {
+        const QByteArray now = readFile(data.filePath(it.key()));
+        if (now == it.value())
+            continue;
+        // Every file that changed is kept as it was.
+        QVERIFY2(it.key().contains(u"1FX"_qs), qPrintable(it.key()));
+        const QStringList kept = filesStartingWith(data.path(), it.key().chopped(4) + u"-before-update-"_qs);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(readFile(data.filePath(kept.first())), it.value());
+        if (it.key().startsWith(u"marks") || it.key().startsWith(u"trend"))
+            continue;
+        for (int paper = 1; paper <= papers; ++paper) {
+            if (changed.contains(paper))
+                continue;
+            QCOMPARE(rowOf(now, paper), rowOf(it.value(), paper));
+            ++rowsKept;
+        }
+    }
+    qInfo("%d rows of unchanged papers kept byte for byte", rowsKept);
+    if (!refitted.isEmpty())
+        QCOMPARE(rowOf(readFile(data.filePath(u"first1FX.txt"_qs)), changed.first()), refitted);
+
+    const MarksRecords marks = *after.store.readMarks(1);
+    QCOMPARE(marks.paperCount(), papers);
+    QCOMPARE(marks.fse.first(), u"66.7"_qs);
+    QCOMPARE(marks.ltm.first(), u"0:1:2"_qs);
+    QCOMPARE(marks.cdd.first(), u"5/3/2024"_qs);
+    QVERIFY(marks.isFirstMarked(1));
+    QCOMPARE(marks.isFirstMarked(7), papers >= 7);
+    QCOMPARE(marks.fse.value(6), papers >= 7 ? u"100"_qs : QString());
+    QCOMPARE(after.store.readTrendLine(1), u"#TRD#>66.7>100"_qs);
+    QVERIFY(after.store.EnsureProgressFiles().isEmpty());
+}
+
+void TestBadInput::hostileScoresAreNoScores_data()
+{
+    QTest::addColumn<QByteArray>("score");
+    for (const char *score : {"abc", "1e308", "NaN", "-5", "101", "inf", "1e2", "0x10", "50.", " 50"})
+        QTest::newRow(score) << QByteArray(score);
+}
+
+// A score no marking writes, in the marks file or the trend, counts as no
+// score; the file is kept aside as damaged and everything else in it stays.
+void TestBadInput::hostileScoresAreNoScores()
+{
+    QFETCH(QByteArray, score);
+    Workspace ws;
+    QVERIFY(ws.store.EnsureProgressFiles().isEmpty());
+    QVERIFY(ws.store.recordMarking(1, 1, 1, {{u"a"_qs, u"b"_qs, u"c"_qs}, u"66.7"_qs, u"0:1:2"_qs, u"5/3/2024"_qs}));
+    QVERIFY(ws.store.recordMarking(1, 1, 2, {QStringList(5, u"a"_qs), u"80"_qs, u"0:2:0"_qs, u"6/3/2024"_qs}));
+    const QString marksPath = ws.store.path(ProgressFile::Marks, 1);
+    const QString trendPath = ws.store.path(ProgressFile::Trend, 1);
+    const QByteArray marks = readFile(marksPath).replace("#FSE#>66.7>80", QByteArray("#FSE#>" + score + ">80"));
+    const QByteArray trend = readFile(trendPath).replace("#TRD#>66.7>80", QByteArray("#TRD#>66.7>" + score + ">80"));
+    writeFile(marksPath, marks);
+    writeFile(trendPath, trend);
+
+    QVERIFY(!ws.store.readMarks(1));
+    QCOMPARE(ws.store.readTrendLine(1), u"#TRD#>66.7>80"_qs);
+
+    const QList<ProgressProblem> problems = ws.store.EnsureProgressFiles();
+    QCOMPARE(problems.size(), 2);
+    for (const ProgressProblem &problem : problems) {
+        QCOMPARE(problem.kind, ProgressProblem::SetAside);
+        QCOMPARE(readFile(problem.keptAs), problem.path == marksPath ? marks : trend);
+        if (problem.path == marksPath) {
+            QCOMPARE(problem.papers, QList<int>{1});
+            QVERIFY2(problem.message.contains(u"Grammar, paper 1"_qs), qPrintable(problem.message));
+        }
+    }
+    const MarksRecords now = *ws.store.readMarks(1);
+    QCOMPARE(now.fse.mid(0, 2), (QStringList{QString(), u"80"_qs}));
+    QCOMPARE(now.ltm.first(), u"0:1:2"_qs);
+    QCOMPARE(now.cdd.first(), u"5/3/2024"_qs);
+    QVERIFY(now.isFirstMarked(1));
+    QCOMPARE(readFile(trendPath), QByteArray("#TRD#>66.7>80\r\n"));
+    QVERIFY(ws.store.EnsureProgressFiles().isEmpty());
+}
+
+void TestBadInput::linksWhereProgressFilesBelongAreLeftAlone_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("dangling"); // the link points at nothing yet
+    for (const char *file : {"marks1FX.txt", "first1FX.txt", "fresults1FX.txt", "trend1FX.txt"})
+        QTest::newRow(file) << QString::fromLatin1(file) << false;
+    QTest::newRow("first1FX.txt pointing at nothing") << u"first1FX.txt"_qs << true;
+}
+
+// A link in the data folder could point at any file the pupil may write: it
+// is never written through, read through or copied, and its subject closes.
+void TestBadInput::linksWhereProgressFilesBelongAreLeftAlone()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, dangling);
+    Workspace ws;
+    QVERIFY(ws.store.EnsureProgressFiles().isEmpty());
+    QVERIFY(ws.store.saveAnswers(1, 1, 2, {u"took"_qs, u"Eleven"_qs, u"went"_qs, u"saw"_qs, u"ran"_qs}));
+    const QString path = ws.dataDir + u'/' + file;
+
+    // Elsewhere: a sound progress file, the most tempting target.
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(u"target.txt"_qs);
+    const QByteArray precious = readFile(path);
+    if (!dangling)
+        writeFile(target, precious);
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QFile::link(target, path));
+
+    QList<ProgressProblem> problems = ws.store.EnsureProgressFiles();
+    QCOMPARE(problems.size(), 1);
+    QCOMPARE(problems.first().kind, ProgressProblem::Refused);
+    QCOMPARE(problems.first().subject, 1);
+    QVERIFY2(problems.first().message.contains(u"link"_qs), qPrintable(problems.first().message));
+    const QString reason = ws.store.subjectClosedReason(1);
+    QVERIFY(!reason.isEmpty());
+
+    QVERIFY(!ws.store.readMarks(1));
+    QVERIFY(!ws.store.readPaperRow(ProgressFile::FirstAnswers, 1, 2, 5));
+    QVERIFY(ws.store.readTrendLine(1).isEmpty());
+    const StoreResult saved = ws.store.saveAnswers(1, 1, 2, QStringList(5, u"x"_qs));
+    QVERIFY(!saved.ok);
+    QCOMPARE(saved.error, reason);
+    QVERIFY(!ws.store.recordMarking(1, 1, 1, {{u"a"_qs, u"b"_qs, u"c"_qs}, u"10"_qs, u"0:0:1"_qs, u"d"_qs}));
+    const auto opened = ws.open(1, 2);
+    QVERIFY(!opened.attempt);
+    QVERIFY2(opened.problem.contains(u"link"_qs), qPrintable(opened.problem));
+    // The other subject goes on.
+    QVERIFY(ws.open(2, 1).attempt);
+    QVERIFY(ws.store.saveAnswers(2, 1, 1, {u"1"_qs, u"2"_qs, u"3"_qs}));
+
+    QVERIFY(QFileInfo(path).isSymLink());
+    if (dangling)
+        QVERIFY(!QFileInfo::exists(target));
+    else
+        QCOMPARE(readFile(target), precious);
+    QVERIFY(filesStartingWith(ws.dataDir, file.chopped(4) + u'-').isEmpty());
+}
+
+void TestBadInput::aFaultyFileThatCannotBeKeptAsideIsLeftAsItIs_data()
+{
+    QTest::addColumn<bool>("full"); // a full disk, else a read-only folder
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("full disk") << true << u"The disk is full."_qs;
+    QTest::newRow("read-only folder") << false << u"read-only"_qs;
+}
+
+// Never the only copy destroyed: a faulty file stays as it is while it cannot
+// be kept aside, its subject's papers do not open and say why, and once the
+// fault is gone the next paper opened puts it right.
+void TestBadInput::aFaultyFileThatCannotBeKeptAsideIsLeftAsItIs()
+{
+    QFETCH(bool, full);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const Mount tmpfs(dir.path(), {u"-t"_qs, u"tmpfs"_qs, u"-o"_qs, u"size=256k"_qs, u"tmpfs"_qs});
+    if (!tmpfs.isMounted())
+        QSKIP("A tmpfs cannot be mounted here (needs root).");
+    const QString data = dir.filePath(u"data"_qs);
+    QVERIFY(QDir().mkpath(data));
+    Workspace ws(fixtureFolder, data);
+    QVERIFY(ws.store.EnsureProgressFiles().isEmpty());
+    QVERIFY(ws.store.saveAnswers(1, 1, 2, {u"took"_qs, u"Eleven"_qs, u"went"_qs, u"saw"_qs, u"ran"_qs}));
+    const QString path = ws.store.path(ProgressFile::FirstAnswers, 1);
+    const QByteArray bad = readFile(path) + "junk\r\n";
+    writeFile(path, bad);
+
+    QList<ProgressProblem> problems;
+    std::optional<PaperAttempt::Opened> opened;
+    StoreResult saved;
+    {
+        std::unique_ptr<Mount> readOnly;
+        if (full) {
+            fill(dir.filePath(u"filler"_qs));
+        } else {
+            readOnly = std::make_unique<Mount>(data, QStringList{u"--bind"_qs, u"-o"_qs, u"ro"_qs, data});
+            QVERIFY(readOnly->isMounted());
+        }
+        problems = ws.store.EnsureProgressFiles();
+        opened = ws.open(1, 2);
+        saved = ws.store.saveAnswers(1, 1, 2, QStringList(5, u"x"_qs));
+    }
+    QCOMPARE(problems.size(), 1);
+    QCOMPARE(problems.first().kind, ProgressProblem::NotKept);
+    QVERIFY2(problems.first().message.contains(reason), qPrintable(problems.first().message));
+    QVERIFY(!opened->attempt);
+    QVERIFY2(opened->problem.contains(reason), qPrintable(opened->problem));
+    QVERIFY(!saved.ok);
+    QVERIFY2(saved.error.contains(reason), qPrintable(saved.error));
+    QCOMPARE(readFile(path), bad);
+    QVERIFY(filesStartingWith(data, u"first1FX-"_qs).isEmpty());
+
+    QFile::remove(dir.filePath(u"filler"_qs));
+    // The other subject's files are sound: its papers open.
+    QVERIFY(ws.open(2, 1).attempt);
+    const auto reopened = ws.open(1, 2);
+    QVERIFY2(reopened.attempt, qPrintable(reopened.problem));
+    QCOMPARE(reopened.attempt->answers(), (QStringList{u"took"_qs, u"Eleven"_qs, u"went"_qs, u"saw"_qs, u"ran"_qs}));
+    QCOMPARE(reopened.notes.size(), 1);
+    QVERIFY(ws.store.subjectClosedReason(1).isEmpty());
+    const QStringList kept = filesStartingWith(data, u"first1FX-damaged-"_qs);
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(readFile(data + u'/' + kept.first()), bad);
 }
 
 QTEST_GUILESS_MAIN(TestBadInput)
