@@ -3,6 +3,7 @@
 //   quorvale-bench [--runs N]
 // Every figure is the median of N runs (5 unless told), each in a fresh
 // process; the floor is measured in the same run on the same machine.
+#include "classbench.h"
 #include "course/coursemodel.h"
 #include "course/coursepackage.h"
 #include "course/questionbank.h"
@@ -269,6 +270,19 @@ int main(int argc, char *argv[])
         mark80.append(markingMs(markingDir.path(), 2));
     }
 
+    // A class of 1,000 pupils, read and summed up by the class overview.
+    QTemporaryDir classDir;
+    constexpr int classSize = 1000;
+    ClassBench::writeClass(package, classDir.path(), classSize);
+    QList<double> classRead, classCsv;
+    for (int run = 0; run < runs; ++run) {
+        const ClassBench::Timing timing = ClassBench::time(package, classDir.path());
+        if (timing.pupils != classSize)
+            qFatal("the class overview read %d pupils of %d", timing.pupils, classSize);
+        classRead.append(timing.readMs);
+        classCsv.append(timing.csvMs);
+    }
+
     QTextStream out(stdout);
     out << "| Figure (median of " << runs << " runs) | Quorvale | Floor | Ratio | Target |\n";
     out << "|---|---:|---:|---:|---|\n";
@@ -303,6 +317,9 @@ int main(int argc, char *argv[])
         ratio(quorvale[u"pss"_qs], bare[u"pss"_qs]), u"≤ 1.3x"_qs);
     row(u"Memory (PSS of the process tree), with a practice window (MB)"_qs, quorvale[u"paper-pss"_qs],
         bare[u"paper-pss"_qs], ratio(quorvale[u"paper-pss"_qs], bare[u"paper-pss"_qs]), u"≤ 1.1x"_qs);
+    row(u"Class overview: 1,000 pupils' folders read and summed up (ms)"_qs, median(classRead), qQNaN(), u"–"_qs,
+        u"< 10000 ms"_qs, 0);
+    row(u"  and the CSV of them made (ms)"_qs, median(classCsv), qQNaN(), u"–"_qs, u"–"_qs, 0);
     row(u"For scale: a bare QWebEngineView, process start to page painted (ms)"_qs, qQNaN(), bare[u"loaded"_qs],
         u"–"_qs, u"–"_qs);
     return 0;
