@@ -5,6 +5,7 @@
 #include "picturetable.h"
 #include "plainfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -34,13 +35,29 @@ bool makeFolder(const QString &target, QStringList *problems)
     if (::mkdir(QFile::encodeName(target).constData(), 0700) == 0)
         return true;
     if (errno != EEXIST) {
-        note(problems, fileFaultText(target + QStringLiteral("/."), errno, FileUse::Writing));
+        note(problems, fileFaultText(target, errno, FileUse::Writing));
         return false;
     }
     if (entryKind(target) == EntryKind::Folder)
         return true;
     note(problems, refusedEntryText(target));
     return false;
+}
+
+// The course's fault, in one sentence however many are missing.
+QString missingPicturesText(const QList<PictureEntry> &missing)
+{
+    constexpr int named = 3;
+    QStringList names;
+    for (qsizetype i = 0; i < qMin<qsizetype>(named, missing.size()); ++i)
+        names.append(missing.at(i).fileName);
+    const QString start = QCoreApplication::translate("Graphics", "The course package is missing %1 of the skin's "
+                                                                  "pictures: %2")
+                              .arg(missing.size())
+                              .arg(names.join(QStringLiteral(", ")));
+    if (missing.size() <= named)
+        return start + u'.';
+    return start + QCoreApplication::translate("Graphics", " and %1 more.").arg(missing.size() - named);
 }
 
 } // namespace
@@ -51,11 +68,12 @@ int InstallGraphics(const CoursePackage &package, const QString &dataDir, QStrin
     if (!makeFolder(target, problems))
         return 0;
     int inPlace = 0;
+    QList<PictureEntry> missing;
     for (const PictureEntry &entry : pictureTable()) {
         const QString path = target + u'/' + entry.fileName;
         const std::optional<QByteArray> bytes = package.resource(entry.number);
         if (!bytes) {
-            note(problems, missingFromCourseText(entry.number));
+            missing.append(entry);
             continue;
         }
         // Reading a picture back costs far less than replacing it, so a
@@ -70,6 +88,10 @@ int InstallGraphics(const CoursePackage &package, const QString &dataDir, QStrin
         else
             note(problems, error);
     }
+    if (missing.size() == 1)
+        note(problems, missingFromCourseText(missing.constFirst().number));
+    else if (!missing.isEmpty())
+        note(problems, missingPicturesText(missing));
     return inPlace;
 }
 

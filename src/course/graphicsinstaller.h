@@ -18,7 +18,10 @@ QString folder(const QString &dataDir);
 // a link (or anything else) standing for the folder or for a picture is left
 // alone and never written through. Returns the number of pictures the folder
 // now holds as the package has them; problems gets each distinct reason a
-// picture is not in place, as a full sentence.
+// picture is not in place, as a full sentence: the course's fault for
+// pictures the package lacks (all of them in one sentence), the folder's
+// otherwise ("The disk is full.", "... is a link to another file, so it was
+// left alone.").
 int InstallGraphics(const CoursePackage &package, const QString &dataDir, QStringList *problems = nullptr);
 
 // The path of a picture in the folder, its name matched without regard to

@@ -144,6 +144,46 @@ private slots:
         QCOMPARE(Graphics::picturePath(dataDir.path(), QStringLiteral("HANDLE.BMP")), graphics + QStringLiteral("/Handle.bmp"));
     }
 
+    void installTellsWhatIsNotInPlace_data()
+    {
+        QTest::addColumn<QList<int>>("missing");
+        QTest::addColumn<QStringList>("problems");
+        QList<int> all;
+        for (const PictureEntry &entry : pictureTable())
+            all.append(entry.number);
+
+        QTest::newRow("every picture") << QList<int>{} << QStringList{};
+        QTest::newRow("one missing") << QList<int>{16}
+                                     << QStringList{"The course package is missing the picture home_on.bmp (part 16)."};
+        QTest::newRow("three missing") << QList<int>{1, 2, 3}
+                                       << QStringList{"The course package is missing 3 of the skin's pictures: "
+                                                      "about_off.bmp, about_on.bmp, about_pressed.bmp."};
+        QTest::newRow("none there") << all
+                                    << QStringList{"The course package is missing 89 of the skin's pictures: "
+                                                   "about_off.bmp, about_on.bmp, about_pressed.bmp and 86 more."};
+    }
+
+    // Pictures the package lacks are the course's fault, told in one
+    // sentence however many they are; the others are put in place.
+    void installTellsWhatIsNotInPlace()
+    {
+        QFETCH(QList<int>, missing);
+        QFETCH(QStringList, problems);
+        QTemporaryDir packageDir;
+        for (const PictureEntry &entry : pictureTable()) {
+            if (missing.contains(entry.number))
+                continue;
+            QFile file(packageDir.filePath(QString::number(entry.number)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(entry.fileName.toUtf8());
+        }
+        QTemporaryDir dataDir;
+        QStringList told;
+        QCOMPARE(Graphics::InstallGraphics(CoursePackage::fromFolder(packageDir.path()), dataDir.path(), &told),
+                 int(pictureTable().size() - missing.size()));
+        QCOMPARE(told, problems);
+    }
+
     void pictureTableHasEveryNumberOnce()
     {
         QSet<int> numbers;
