@@ -5,6 +5,7 @@
 #include "progress/numbertext.h"
 #include "progress/progressfilecheck.h"
 #include "progress/progressfiles.h"
+#include "progress/progressjournal.h"
 #include "progress/progressstore.h"
 
 #include <QCollator>
@@ -173,6 +174,11 @@ QString ClassReader::problemOf(const QString &folder) const
         return tr("It holds the progress of another course (%1), not of %2 (%3).")
             .arg(codes.join(QStringLiteral(", ")), m_course.courseName, m_course.courseCode);
     }
+    // Until the program plays it, a journal holds writes that belong together
+    // and the files may show only some of them.
+    if (entryKind(ProgressJournal(folder, m_course.courseCode).path()) != EntryKind::Missing)
+        return tr("Quorvale was stopped while it recorded a marking or an erase; it finishes that the next time "
+                  "the pupil starts it, and the folder can be read after that.");
     for (int subject : m_course.presentSubjects()) {
         for (ProgressFile file : ProgressFiles::all()) {
             const QString path = ProgressFiles::path(folder, file, subject, m_course.courseCode);

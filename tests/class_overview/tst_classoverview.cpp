@@ -31,6 +31,7 @@ enum class Setup {
     SameNameLock,    // another computer with this one's host name
     UnreadableLock,  // an empty lock file
     DamagedFile,
+    Unfinished,      // a journal of writes the program was stopped in
     OtherCourse,
     Empty,
     KeptAsideOnly,   // only a damaged copy the program kept aside
@@ -149,6 +150,8 @@ private slots:
         QTest::newRow("lock that cannot be read") << Setup::UnreadableLock << "lock file quorvale.lock cannot be read"
                                                   << QStringList();
         QTest::newRow("damaged file") << Setup::DamagedFile << "The file first1FX.txt is damaged" << QStringList();
+        QTest::newRow("a marking the program was stopped in") << Setup::Unfinished << "finishes that the next time"
+                                                              << QStringList();
         QTest::newRow("another course") << Setup::OtherCourse << "progress of another course (ZZ), not of Fixture "
                                                                  "Course (FX)"
                                         << QStringList();
@@ -197,6 +200,9 @@ private slots:
             break;
         case Setup::DamagedFile:
             writeFile(folder + QStringLiteral("/first1FX.txt"), "#101#>a\r\ngarbage\r\n");
+            break;
+        case Setup::Unfinished:
+            writeFile(folder + QStringLiteral("/journalFX.txt"), "marks1FX.txt 3\r\n#FS\r\n");
             break;
         case Setup::OtherCourse:
             writeFile(folder + QStringLiteral("/marks1ZZ.txt"), englishMarks(scores, {}));
