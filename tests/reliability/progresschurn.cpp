@@ -5,7 +5,7 @@
 // runs generations FIRST..LAST (without end when LAST is left out) of the
 // churn schedule and prints "done g" once generation g is wholly stored.
 // --kill-after N kills the program with SIGKILL at the Nth instant any
-// commit reaches (see below).
+// commit, or the start's finishing of one, reaches (see below).
 // --then adds one more step after LAST: marking the first or second attempt
 // of generation LAST + 1's paper, or erasing every result; it prints "done
 // then". --kill-at makes that step kill the program with SIGKILL when its
@@ -95,10 +95,10 @@ int main(int argc, char *argv[])
     const qint64 first = args.at(2).toLongLong();
     const qint64 last = args.size() > 3 ? args.at(3).toLongLong() : std::numeric_limits<qint64>::max();
 
-    ProgressStore store(package, dataDir, CourseModel::load(package, dataDir));
-    store.EnsureProgressFiles();
     if (killSteps > 0)
         killAfter(killSteps);
+    ProgressStore store(package, dataDir, CourseModel::load(package, dataDir));
+    store.EnsureProgressFiles();
     const int paperCount = store.course().subject(Subject).paperCount;
     QList<int> slotCounts;
     for (int paper = 1; paper <= paperCount; ++paper)

@@ -322,30 +322,40 @@ void TestKilledWrites::aKillInACommitIsFinishedAtTheNextStart_data()
     QTest::addColumn<QString>("then");
     QTest::addColumn<QString>("killAt");
     QTest::addColumn<QString>("told"); // empty: the kill came before anything changed
+    QTest::addColumn<int>("startKilledAt"); // the next start killed too, at this step of its finishing; 0: not
 
     const QString marked = u"The marking of Grammar, paper 4 was cut short when Quorvale last stopped; it has now "
                            "been finished."_qs;
     const QString erased = u"The erasing of your past results was cut short when Quorvale last stopped; it has now "
                            "been finished."_qs;
     // A first marking replaces the results row, the marks and the trend.
-    QTest::newRow("first marking, journal not yet in place") << u"first"_qs << u"written"_qs << QString();
-    QTest::newRow("first marking, journal in place") << u"first"_qs << u"stored"_qs << marked;
-    QTest::newRow("first marking, new files beside the old") << u"first"_qs << u"staged"_qs << marked;
-    QTest::newRow("first marking, results replaced") << u"first"_qs << u"replaced:1"_qs << marked;
-    QTest::newRow("first marking, results and marks replaced") << u"first"_qs << u"replaced:2"_qs << marked;
-    QTest::newRow("first marking, all replaced") << u"first"_qs << u"replaced:3"_qs << marked;
+    QTest::newRow("first marking, journal not yet in place") << u"first"_qs << u"written"_qs << QString() << 0;
+    QTest::newRow("first marking, journal in place") << u"first"_qs << u"stored"_qs << marked << 0;
+    QTest::newRow("first marking, new files beside the old") << u"first"_qs << u"staged"_qs << marked << 0;
+    QTest::newRow("first marking, results replaced") << u"first"_qs << u"replaced:1"_qs << marked << 0;
+    QTest::newRow("first marking, results and marks replaced") << u"first"_qs << u"replaced:2"_qs << marked << 0;
+    QTest::newRow("first marking, all replaced") << u"first"_qs << u"replaced:3"_qs << marked << 0;
+    // Finishing it starts with storing the new files (step 1), then one
+    // step for each file replaced.
+    QTest::newRow("first marking, results replaced, next start killed after the results")
+        << u"first"_qs << u"replaced:1"_qs << marked << 2;
+    QTest::newRow("first marking, all replaced, next start killed after the marks")
+        << u"first"_qs << u"replaced:3"_qs << marked << 3;
     QTest::newRow("second marking, results replaced")
         << u"second"_qs << u"replaced:1"_qs
         << u"The marking of your second try at Grammar, paper 4 was cut short when Quorvale last stopped; it has "
-           "now been finished."_qs;
+           "now been finished."_qs
+        << 0;
     // An erase replaces six files of each of the two subjects.
-    QTest::newRow("erase, journal not yet in place") << u"erase"_qs << u"written"_qs << QString();
-    QTest::newRow("erase, journal in place") << u"erase"_qs << u"stored"_qs << erased;
-    QTest::newRow("erase, first file replaced") << u"erase"_qs << u"replaced:1"_qs << erased;
-    QTest::newRow("erase, first subject replaced") << u"erase"_qs << u"replaced:6"_qs << erased;
-    QTest::newRow("erase, into the second subject") << u"erase"_qs << u"replaced:7"_qs << erased;
-    QTest::newRow("erase, all but one replaced") << u"erase"_qs << u"replaced:11"_qs << erased;
-    QTest::newRow("erase, all replaced") << u"erase"_qs << u"replaced:12"_qs << erased;
+    QTest::newRow("erase, journal not yet in place") << u"erase"_qs << u"written"_qs << QString() << 0;
+    QTest::newRow("erase, journal in place") << u"erase"_qs << u"stored"_qs << erased << 0;
+    QTest::newRow("erase, first file replaced") << u"erase"_qs << u"replaced:1"_qs << erased << 0;
+    QTest::newRow("erase, first subject replaced") << u"erase"_qs << u"replaced:6"_qs << erased << 0;
+    QTest::newRow("erase, into the second subject") << u"erase"_qs << u"replaced:7"_qs << erased << 0;
+    QTest::newRow("erase, all but one replaced") << u"erase"_qs << u"replaced:11"_qs << erased << 0;
+    QTest::newRow("erase, all replaced") << u"erase"_qs << u"replaced:12"_qs << erased << 0;
+    QTest::newRow("erase, first subject replaced, next start killed in the second")
+        << u"erase"_qs << u"replaced:6"_qs << erased << 9;
 }
 
 // The files after the next start are byte for byte the state before the
@@ -355,6 +365,7 @@ void TestKilledWrites::aKillInACommitIsFinishedAtTheNextStart()
     QFETCH(QString, then);
     QFETCH(QString, killAt);
     QFETCH(QString, told);
+    QFETCH(int, startKilledAt);
     const auto churn = [](const QString &folder, const QStringList &more) {
         QProcess process;
         process.start(QStringLiteral(QUORVALE_CHURN), QStringList{QStringLiteral(QUORVALE_FIXTURE_COURSE), folder} + more);
@@ -374,6 +385,10 @@ void TestKilledWrites::aKillInACommitIsFinishedAtTheNextStart()
     QVERIFY(after != before);
 
     QCOMPARE(churn(killed.path(), {u"3"_qs, u"2"_qs, u"--then"_qs, then, u"--kill-at"_qs, killAt}), -1);
+    if (startKilledAt > 0) {
+        // Generations 3..2: none; only the start, which finishes the commit.
+        QCOMPARE(churn(killed.path(), {u"3"_qs, u"2"_qs, u"--kill-after"_qs, QString::number(startKilledAt)}), -1);
+    }
     const ProgressStore store(m_course, killed.path(), CourseModel::load(m_course, killed.path()));
     plantLeftovers(store);
     const QList<ProgressProblem> problems = start(killed.path());
