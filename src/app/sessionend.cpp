@@ -172,7 +172,8 @@ bool SessionEnd::closeWindow(bool insist)
 {
     if (m_closed)
         return true;
-    if (m_window && !m_window->endSession(insist))
+    // A window the pupil closed already has nothing left to save.
+    if (m_window && m_window->isVisible() && !m_window->endSession(insist))
         return false;
     m_closed = true;
     m_ending = true;
