@@ -120,9 +120,10 @@ bool ClassReader::isPupilFolder(const QString &folder)
 ClassOverview ClassReader::read(const QStringList &folders) const
 {
     ClassOverview overview;
-    for (const QString &given : folders) {
+    for (const QString &argument : folders) {
+        const QString given = QDir::cleanPath(argument);
         if (!QFileInfo(given).isDir()) {
-            overview.skipped.append({given, QFileInfo::exists(given) ? tr("This is not a folder.")
+            overview.skipped.append({nativeName(given), QFileInfo::exists(given) ? tr("This is not a folder.")
                                                                      : tr("There is no such folder.")});
             continue;
         }
@@ -134,9 +135,10 @@ ClassOverview ClassReader::read(const QStringList &folders) const
             for (const QString &name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Readable))
                 pupils.append(dir.filePath(name));
             if (pupils.isEmpty() && !dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty())
-                overview.skipped.append({given, tr("Its pupils' folders cannot be read.")});
+                overview.skipped.append({nativeName(given), tr("Its pupils' folders cannot be read.")});
             else if (pupils.isEmpty())
-                overview.skipped.append({given, tr("It holds no pupil's folder and no Quorvale progress.")});
+                overview.skipped.append(
+                    {nativeName(given), tr("It holds no pupil's folder and no Quorvale progress.")});
         }
         for (const QString &folder : std::as_const(pupils)) {
             SkippedFolder skipped;
