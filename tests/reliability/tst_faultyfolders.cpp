@@ -427,6 +427,8 @@ void TestFaultyFolders::startUpSaysWhatIsWrong_data()
                     u"tell whether another copy is using the folder. If no copy of Quorvale is running, move that "
                     u"file away and start Quorvale again."_qs;
     QTest::newRow("data folder is a file") << u"file"_qs << cannot + u"%1 is a file, not a folder."_qs;
+    // A parent may move the folder to another disk and leave a link behind.
+    QTest::newRow("data folder is a link to a folder") << u"folder link"_qs << QString();
     QTest::newRow("another copy running")
         << u"running"_qs
         << u"Quorvale is already running with its progress in %1. Only one copy can keep the same progress at a "
@@ -462,6 +464,10 @@ void TestFaultyFolders::startUpSaysWhatIsWrong()
     } else if (fault == u"file") {
         data += u"/ann"_qs;
         writeFile(data, "a parent's notes");
+    } else if (fault == u"folder link") {
+        QVERIFY(QDir(data).mkdir(u"moved"_qs));
+        QVERIFY(QFile::link(data + u"/moved"_qs, data + u"/ann"_qs));
+        data += u"/ann"_qs;
     }
     DataFolder other(data);
     if (fault == u"running")
