@@ -193,6 +193,8 @@ private slots:
             writeLock(folder, "4242\nquorvale\nanother-computer\n");
             break;
         case Setup::SameNameLock:
+            if (QSysInfo::machineUniqueId().isEmpty())
+                QSKIP("this computer has no machine id to tell it from another");
             writeLock(folder, "2147483600\nquorvale\n" + host + "\nffffffffffffffffffffffffffffffff\n");
             break;
         case Setup::UnreadableLock:
