@@ -315,6 +315,56 @@ private slots:
 
     // The store finishes a marking a kill cut short before it reads or writes
     // anything else; while the disk is full nothing is written over it.
+    // A marking cut short under one version of the course, the next start
+    // under a version with half the papers: the marking is finished first,
+    // then the files are fitted to the new course, the score kept.
+    void aMarkingCutShortIsFinishedBeforeACourseUpdate()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir updated;
+        const QString fixture = QStringLiteral(QUORVALE_FIXTURE_COURSE);
+        for (const QString &name : QDir(fixture).entryList(QDir::Files))
+            writeFile(updated.filePath(name), readFile(fixture + u'/' + name));
+        QByteArray descriptor = readFile(updated.filePath(u"30000"_qs));
+        descriptor.replace("#TT1#>2", "#TT1#>1").replace("#TP1#>10", "#TP1#>5");
+        descriptor.replace("#TN1#>Grammar>Mock Examination", "#TN1#>Grammar");
+        writeFile(updated.filePath(u"30000"_qs), descriptor);
+        writeFile(updated.filePath(u"30111"_qs), "...\r\n#FSE#>>>>>\r\n#SSE#>>>>>\r\n#LTM#>>>>>\r\n#CDD#>>>>>\r\n"
+                                                 "#FST#>0>0>0>0>0\r\n#SST#>0>0>0>0>0\r\n...\r\n");
+        for (const char *number : {"30112", "30113", "30114", "30115"})
+            writeFile(updated.filePath(QLatin1String(number)),
+                      "...\r\n#101#>>>\r\n#102#>>>>>\r\n#103#>\r\n#104#>>\r\n#105#>\r\n...");
+
+        const CoursePackage before = CoursePackage::fromFolder(fixture);
+        {
+            ProgressStore store(before, dir.path(), CourseModel::load(before));
+            QVERIFY(store.EnsureProgressFiles().isEmpty());
+            ProgressJournal::watchSteps([](ProgressJournal::Step reached, qsizetype count) {
+                if (reached == ProgressJournal::Step::FileReplaced && count == 1)
+                    throw Stopped();
+            });
+            const QStringList results(5, u"\u00fc"_qs);
+            QVERIFY_THROWS_EXCEPTION(Stopped, store.recordMarking(1, 1, 2, {results, u"100"_qs, u"0:1:2"_qs, u"d"_qs}));
+            ProgressJournal::watchSteps({});
+        }
+
+        const CoursePackage after = CoursePackage::fromFolder(updated.path());
+        ProgressStore store(after, dir.path(), CourseModel::load(after));
+        const QList<ProgressProblem> problems = store.EnsureProgressFiles();
+        QCOMPARE(problems.size(), 2);
+        for (const ProgressProblem &problem : problems) {
+            QVERIFY2(problem.kind == ProgressProblem::CourseUpdated || problem.kind == ProgressProblem::Finished,
+                     qPrintable(problem.message));
+            if (problem.kind == ProgressProblem::Finished)
+                QVERIFY2(problem.message.contains(u"Grammar, paper 2"_qs), qPrintable(problem.message));
+        }
+        QVERIFY(problems.at(0).kind != problems.at(1).kind);
+        QCOMPARE(store.readMarks(1)->fse, (QStringList{QString(), u"100"_qs, QString(), QString(), QString()}));
+        QCOMPARE(store.readTrendLine(1), u"#TRD#>100"_qs);
+        QVERIFY(!QFile::exists(dir.filePath(u"journalFX.txt"_qs)));
+        QVERIFY(store.EnsureProgressFiles().isEmpty());
+    }
+
     void theStoreFinishesLeftoverWorkFirst()
     {
         const CoursePackage course = CoursePackage::fromFolder(QStringLiteral(QUORVALE_FIXTURE_COURSE));
