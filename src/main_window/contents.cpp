@@ -480,10 +480,26 @@ void Contents::LoadSubject()
         return;
     const SubjectInfo &subject = m_course.subject(m_subject);
     m_paperCount = subject.paperCount;
+    const QList<ProgressProblem> putRight = reopenSubject();
     m_marks = forShowing(m_store->readMarks(m_subject).value_or(MarksRecords::empty(m_paperCount)), m_paperCount);
     m_home->showTopics(subject.topicNames, subject.topicCount);
+    const QString closed = m_store->subjectClosedReason(m_subject);
+    m_home->showPapersClosed(closed.isEmpty() ? closed : closed + QStringLiteral(" To try again, choose Home."));
     if (!m_refreshLog)
         selectTopic(1);
+    if (!putRight.isEmpty())
+        m_services.dialogs->tell(this, m_course.courseName, Telling::problemsText(putRight));
+}
+
+// A subject whose faulty file could not be kept aside opens none of its
+// papers; each look at it tries again, so freeing some space is enough.
+// Returns what was put right once it could be.
+QList<ProgressProblem> Contents::reopenSubject()
+{
+    if (m_store->subjectClosedReason(m_subject).isEmpty())
+        return {};
+    const QList<ProgressProblem> putRight = m_store->putRight(m_subject);
+    return m_store->subjectClosedReason(m_subject).isEmpty() ? putRight : QList<ProgressProblem>();
 }
 
 void Contents::selectTopic(int topic)
@@ -548,6 +564,13 @@ void Contents::RefreshContents()
 
 void Contents::OpenPaper(int paperOffset, int attempt)
 {
+    // The subject closed since the page was drawn: the page now says why,
+    // and an open paper stays.
+    if (!m_store->subjectClosedReason(m_subject).isEmpty()) {
+        RefreshContents();
+        if (m_home->arePapersClosed())
+            return;
+    }
     const int paperNum = std::exchange(m_paperNum, m_topicCount + 100 + paperOffset);
     const int takeNum = std::exchange(m_takeNum, attempt);
     // A paper whose answers cannot be saved stays open, and the new one waits.

@@ -138,6 +138,7 @@ private:
     void ShowPage();
     void showToolBarRoles();
     void LoadSubject();
+    QList<ProgressProblem> reopenSubject();
     void TopicChoosing(int topicNum);
     void ComputeReport();
     void showBody(QWidget *page);

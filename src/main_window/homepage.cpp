@@ -110,6 +110,7 @@ HomePage::HomePage(std::shared_ptr<PictureCache> pictures, PointerSource pointer
                               int attempt, const QString &scoreName) {
             const int y = top + 18 + offset;
             auto *text = new QLabel(caption, this);
+            (attempt == 1 ? row.firstCaption : row.secondCaption) = text;
             text->setGeometry(right + 8, y, 72, 14);
             auto *button = new ImageButton(pictures, this);
             button->setObjectName(buttonName);
@@ -138,6 +139,14 @@ HomePage::HomePage(std::shared_ptr<PictureCache> pictures, PointerSource pointer
                  QStringLiteral("Try paper %1 again").arg(n), 2, QStringLiteral("MSB%1").arg(n));
         m_rows.append(row);
     }
+
+    m_closedNotice = new ValueLabel(this);
+    m_closedNotice->setObjectName(QStringLiteral("lblPapersClosed"));
+    m_closedNotice->setGeometry(right, twips(960), 400 - right - 8, twips(5655 - 960) - 8);
+    m_closedNotice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_closedNotice->setWordWrap(true);
+    m_closedNotice->setFocusable(true);
+    m_closedNotice->hide();
 }
 
 void HomePage::showTopics(const QStringList &names, int topicCount)
@@ -259,8 +268,12 @@ void HomePage::LayoutPaperRows()
         row.first->setValue(shown(row.firstScore), row.firstScore.isEmpty() ? notMarked : shown(row.firstScore));
         row.second->setValue(shown(row.secondScore), row.secondScore.isEmpty() ? notMarked : shown(row.secondScore));
         const std::optional<double> first = parseScore(row.firstScore);
-        row.again->setVisible(first && *first <= 99);
-        row.load->setVisible(true);
+        const bool open = m_closedReason.isEmpty();
+        for (QWidget *part : std::initializer_list<QWidget *>{row.title, row.firstCaption, row.secondCaption,
+                                                              row.first, row.second})
+            part->setVisible(open);
+        row.again->setVisible(open && first && *first <= 99);
+        row.load->setVisible(open);
         // A pupil on a paper button hears the score it would add to.
         row.load->setAccessibleDescription(row.firstScore.isEmpty()
                                                ? QStringLiteral("1st attempt: not marked yet")
@@ -276,11 +289,23 @@ QString HomePage::SubH1() const
     return m_topicName->text();
 }
 
+void HomePage::showPapersClosed(const QString &reason)
+{
+    m_closedReason = reason;
+    m_closedNotice->setValue(reason);
+    m_closedNotice->setVisible(!reason.isEmpty());
+    LayoutPaperRows();
+}
+
 QList<QWidget *> HomePage::focusStops() const
 {
     QList<QWidget *> stops;
     for (ClickableLabel *topic : m_topics)
         stops.append(topic);
+    if (!m_closedReason.isEmpty()) {
+        stops.append(m_closedNotice);
+        return stops;
+    }
     for (const PaperRow &row : m_rows)
         stops << row.load << row.again;
     return stops;

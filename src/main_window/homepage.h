@@ -50,6 +50,11 @@ public:
 
     QString SubH1() const;
 
+    // When the subject's papers cannot be opened, the paper rows give way to
+    // the reason and what to do; an empty reason brings them back.
+    void showPapersClosed(const QString &reason);
+    bool arePapersClosed() const { return !m_closedReason.isEmpty(); }
+
     // The page's focus stops in screen order: topics, then the paper buttons.
     QList<QWidget *> focusStops() const;
 
@@ -71,6 +76,8 @@ private:
     struct PaperRow
     {
         QLabel *title;
+        QLabel *firstCaption;
+        QLabel *secondCaption;
         ImageButton *load;
         ImageButton *again;
         ValueLabel *first;
@@ -87,4 +94,6 @@ private:
     QList<PictureBox *> m_bullets;
     QLabel *m_topicName;
     QList<PaperRow> m_rows;
+    ValueLabel *m_closedNotice;
+    QString m_closedReason;
 };

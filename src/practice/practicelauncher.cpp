@@ -59,6 +59,10 @@ void PracticeLauncher::open(const PaperHandOver &paper)
     m_window->show();
     m_window->activateWindow();
     emit windowOpened(m_window);
+    // What the store put right as the paper opened, told over the paper it
+    // concerns, in one notice.
+    if (!opened.notes.isEmpty() && m_window)
+        services.dialogs->tell(m_window, QStringLiteral("Quorvale"), opened.notes.join(QStringLiteral("\n\n")));
 }
 
 bool PracticeLauncher::closeAll(Closing why)

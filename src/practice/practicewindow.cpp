@@ -574,11 +574,17 @@ void PracticeWindow::goToPage(int page, Focus focus)
 {
     if (!m_attempt || isMarking() || page < 1 || page > m_attempt->pageCount())
         return;
-    storeAndSave();
-    if (!m_attempt->goToPage(page)) {
-        m_context.dialogs->tell(this, appTitle,
-                                tr("Question %1 could not be shown. You are still on question %2.")
-                                    .arg(QString::number(page), QString::number(m_attempt->currentPage())));
+    // A failed save and a page that cannot be shown make one notice, not two.
+    QString saveError;
+    const bool saved = storeAndSave(&saveError);
+    QString problem;
+    if (!m_attempt->goToPage(page, &problem)) {
+        // The reason names the course's fault as the course's, the folder's as the folder's.
+        QString text = withReason(tr("Question %1 could not be shown.").arg(page), problem) + u' '
+                       + tr("You are still on question %1.").arg(m_attempt->currentPage());
+        if (!saved)
+            text = saveFailedText(saveError) + u' ' + text;
+        m_context.dialogs->tell(this, appTitle, text);
         return;
     }
     showCurrentPage();
@@ -586,6 +592,8 @@ void PracticeWindow::goToPage(int page, Focus focus)
     tick();
     if (focus == Focus::Sheet)
         focusPage();
+    if (!saved)
+        m_context.dialogs->tell(this, appTitle, saveFailedText(saveError));
 }
 
 void PracticeWindow::focusPage()
@@ -682,10 +690,14 @@ bool PracticeWindow::storeAndSave(QString *error)
         *error = saved.error;
         return false;
     }
-    m_context.dialogs->tell(this, appTitle,
-                            withReason(tr("Your answers could not be saved."), saved.error)
-                                + tr(" They are still in the answer sheet: %1.").arg(advice(saved.error, tr("try again"))));
+    m_context.dialogs->tell(this, appTitle, saveFailedText(saved.error));
     return false;
+}
+
+QString PracticeWindow::saveFailedText(const QString &error) const
+{
+    return withReason(tr("Your answers could not be saved."), error)
+           + tr(" They are still in the answer sheet: %1.").arg(advice(error, tr("try again")));
 }
 
 // What the store put right is worth telling once the write that needed it

@@ -187,6 +187,8 @@ private:
     // Stores the page's answers and saves them. On failure the pupil is told,
     // or, when error is given, the reason is left there for the caller to tell.
     bool storeAndSave(QString *error = nullptr);
+    // "Your answers could not be saved.", why, and what the pupil can do.
+    QString saveFailedText(const QString &error) const;
     void tellSetAside(const StoreResult &result);
     void onMarkingBar();
     // Records the marking; on failure the pupil is told why, and that the

@@ -1,5 +1,6 @@
 #include "coursefixture.h"
 
+#include "main_window/homepage.h"
 #include "main_window/resultsprintout.h"
 #include "main_window/trashpage.h"
 #include "main_window/trendplot.h"
@@ -48,10 +49,14 @@ private slots:
     void closeProgram();
     void trashFlow();
     void eraseClosesPracticeWindowFirst();
-    void eraseFailureNamesSubject();
-    void brokenFileNamedOnce();
+    void aFailedEraseErasesNothingAndSaysWhy_data();
+    void aFailedEraseErasesNothingAndSaysWhy();
+    void brokenFilesNamedInOneNotice_data();
+    void brokenFilesNamedInOneNotice();
     void webLink_data();
     void webLink();
+    void aSubjectWhosePapersCannotOpenSaysWhy_data();
+    void aSubjectWhosePapersCannotOpenSaysWhy();
     void firstSubjectAbsent();
     void noSubjects();
     void picturesFollowPointer();
@@ -529,43 +534,87 @@ void TestContents::eraseClosesPracticeWindowFirst()
     QCOMPARE(fileBytes(marks), templateBytes(ProgressFile::Marks, 1));
 }
 
-void TestContents::eraseFailureNamesSubject()
+// Erasing is all or nothing: when one file cannot be reset, the pupil is told
+// that nothing was erased, why, and what to do, and every result stays.
+void TestContents::aFailedEraseErasesNothingAndSaysWhy_data()
 {
+    QTest::addColumn<QString>("entry"); // what stands where the Maths trend file belongs
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("a folder") << u"folder"_qs << u"trend2FX.txt is a folder, not a file, so it was left alone."_qs;
+    QTest::newRow("a link") << u"link"_qs << u"trend2FX.txt is a link to another file, so it was left alone."_qs;
+}
+
+void TestContents::aFailedEraseErasesNothingAndSaysWhy()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, reason);
+
     Window w;
+    QStringList fse(10);
+    fse[0] = QStringLiteral("90");
+    writeMarks(w.dir.path(), 1, fse);
+    writeTrend(w.dir.path(), 1, QStringLiteral("#TRD#>90"));
     w.start();
-    // A trend file that cannot be replaced.
     const QString trend = path(w.dir.path(), ProgressFile::Trend, 2);
     QVERIFY(QFile::remove(trend));
-    QVERIFY(QDir().mkpath(trend + QStringLiteral("/blocked")));
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(u"notes.txt"_qs);
+    if (entry == u"folder") {
+        QVERIFY(QDir().mkpath(trend + QStringLiteral("/blocked")));
+    } else {
+        QFile notes(target);
+        QVERIFY(notes.open(QIODevice::WriteOnly) && notes.write("a pupil's notes\n") > 0);
+        notes.close();
+        QVERIFY(QFile::link(target, trend));
+    }
+    const QByteArray marks = fileBytes(path(w.dir.path(), ProgressFile::Marks, 1));
 
     w.contents->clickTab(4);
     w.contents->clickToolBar(2);
     control<ImageButton>(w, QStringLiteral("ButTrash"))->click();
     control<ImageButton>(w, QStringLiteral("ButTrash_Yes"))->click();
     const QString outcome = control<QLabel>(w, QStringLiteral("Trashlbl3"))->text();
-    QVERIFY2(outcome.contains(QStringLiteral("Maths")), qPrintable(outcome));
-    QVERIFY2(!outcome.contains(QStringLiteral("English")), qPrintable(outcome));
-    QVERIFY(outcome != QStringLiteral("All your past results have been erased."));
+    QVERIFY2(outcome.startsWith(u"Nothing was erased. "_qs), qPrintable(outcome));
+    QVERIFY2(outcome.contains(reason), qPrintable(outcome));
+    QVERIFY2(outcome.endsWith(u" Your past results are as they were: try again once that is put right."_qs),
+             qPrintable(outcome));
+    QCOMPARE(fileBytes(path(w.dir.path(), ProgressFile::Marks, 1)), marks);
+    if (entry == u"link")
+        QCOMPARE(fileBytes(target), QByteArray("a pupil's notes\n"));
+
+    w.contents->clickTab(1);
+    QCOMPARE(control<QLabel>(w, QStringLiteral("MSA1"))->text(), u"90%"_qs);
 }
 
-void TestContents::brokenFileNamedOnce()
+// Files found damaged at start-up are named in one notice, each with the
+// name its damaged copy is kept under, and the notice comes once.
+void TestContents::brokenFilesNamedInOneNotice_data()
 {
+    QTest::addColumn<QStringList>("broken");
+    QTest::newRow("one file") << QStringList{u"marks1FX.txt"_qs};
+    QTest::newRow("files of two subjects") << QStringList{u"marks1FX.txt"_qs, u"trend2FX.txt"_qs};
+}
+
+void TestContents::brokenFilesNamedInOneNotice()
+{
+    QFETCH(QStringList, broken);
     Window w;
-    {
-        QFile broken(path(w.dir.path(), ProgressFile::Marks, 1));
-        QVERIFY(broken.open(QIODevice::WriteOnly));
-        broken.write("this is not a marks file\r\n");
+    for (const QString &name : std::as_const(broken)) {
+        QFile file(w.dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("this is not a progress file\r\n");
     }
     w.start();
     QCOMPARE(w.dialogs->calls.size(), 1);
     const ScriptedDialogs::Call call = w.dialogs->calls.first();
     QCOMPARE(call.kind, QStringLiteral("tell"));
-    QVERIFY2(call.message.contains(QStringLiteral("marks1FX.txt")), qPrintable(call.message));
-
-    const QStringList kept = QDir(w.dir.path()).entryList({QStringLiteral("marks1FX-damaged-*")});
-    QCOMPARE(kept.size(), 1);
-    QVERIFY2(call.message.contains(kept.first()), qPrintable(call.message));
-    QCOMPARE(fileBytes(path(w.dir.path(), ProgressFile::Marks, 1)), templateBytes(ProgressFile::Marks, 1));
+    for (const QString &name : std::as_const(broken)) {
+        QVERIFY2(call.message.contains(name), qPrintable(call.message));
+        const QStringList kept = QDir(w.dir.path()).entryList({QFileInfo(name).completeBaseName() + u"-damaged-*"_qs});
+        QCOMPARE(kept.size(), 1);
+        QVERIFY2(call.message.contains(kept.first()), qPrintable(call.message));
+    }
 
     w.contents->clickTab(2);
     w.contents->clickTab(1);
@@ -624,6 +673,69 @@ static void copyCourse(const QTemporaryDir &course, const QString &english, cons
     QFile file(descriptor);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(text);
+}
+
+// A subject one of whose progress files is not a plain file opens none of
+// its papers: its home page offers none, says why instead, and offers them
+// again once the entry is put right; the other subject is not affected.
+void TestContents::aSubjectWhosePapersCannotOpenSaysWhy_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a folder") << u"folder"_qs << u"first1FX.txt is a folder, not a file, so it was left alone."_qs;
+    QTest::newRow("a link") << u"link"_qs << u"first1FX.txt is a link to another file, so it was left alone."_qs;
+}
+
+void TestContents::aSubjectWhosePapersCannotOpenSaysWhy()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, reason);
+
+    Window w;
+    const QString answers = path(w.dir.path(), ProgressFile::FirstAnswers, 1);
+    QTemporaryDir elsewhere;
+    if (entry == u"folder") {
+        QVERIFY(QDir().mkpath(answers));
+    } else {
+        QFile target(elsewhere.filePath(u"answers.txt"_qs));
+        QVERIFY(target.open(QIODevice::WriteOnly) && target.write("not the pupil's\n") > 0);
+        target.close();
+        QVERIFY(QFile::link(target.fileName(), answers));
+    }
+    int opened = 0;
+    w.start();
+    w.contents->setPracticeWindows({[&](const PaperHandOver &) { ++opened; }, {}, {}});
+    const auto shown = [&](const QString &name) { return control(w, name)->isVisible(); };
+    auto *notice = control<QLabel>(w, u"lblPapersClosed"_qs);
+    QVERIFY(shown(u"lblPapersClosed"_qs));
+    QVERIFY2(notice->text().contains(reason), qPrintable(notice->text()));
+    QVERIFY2(notice->text().contains(u"cannot be opened"_qs), qPrintable(notice->text()));
+    QCOMPARE(notice->accessibleName(), notice->text());
+    for (const QString &name : {u"P1a"_qs, u"P1b"_qs, u"LblP1"_qs, u"MSA1"_qs, u"P5a"_qs})
+        QVERIFY2(!shown(name), qPrintable(name));
+    QVERIFY(w.contents->findChild<HomePage *>()->focusStops().contains(notice));
+    // The start-up notice said so too.
+    QVERIFY(!w.dialogs->calls.isEmpty());
+    QVERIFY2(w.dialogs->calls.first().message.contains(reason), qPrintable(w.dialogs->calls.first().message));
+    w.contents->OpenPaper(0, 1);
+    QCOMPARE(opened, 0);
+
+    w.contents->clickTab(2);
+    QVERIFY(!shown(u"lblPapersClosed"_qs));
+    QVERIFY(shown(u"P1a"_qs));
+
+    // Put right, the subject's papers are offered again.
+    if (entry == u"folder")
+        QVERIFY(QDir().rmdir(answers));
+    else
+        QVERIFY(QFile::remove(answers));
+    w.contents->clickTab(1);
+    QVERIFY(!shown(u"lblPapersClosed"_qs));
+    QVERIFY(shown(u"P1a"_qs) && shown(u"LblP1"_qs));
+    w.contents->OpenPaper(0, 1);
+    QCOMPARE(opened, 1);
+    if (entry == u"link")
+        QCOMPARE(fileBytes(elsewhere.filePath(u"answers.txt"_qs)), QByteArray("not the pupil's\n"));
 }
 
 void TestContents::firstSubjectAbsent()

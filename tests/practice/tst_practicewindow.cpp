@@ -321,9 +321,11 @@ private slots:
     void aMarkingThatCannotBeRecordedStopsTheRoute();
     void aFailedMarkingShowsNoMark();
     void whatTheStorePutRightIsToldInOneNotice();
+    void whatWasPutRightAsThePaperOpenedIsToldOverIt();
     void problemsAreToldInTheStoresWords_data();
     void problemsAreToldInTheStoresWords();
-    void aPageThatCannotBeWrittenKeepsTheCurrentOne();
+    void aPageThatCannotBeShownKeepsTheCurrentOne_data();
+    void aPageThatCannotBeShownKeepsTheCurrentOne();
     void printsTheQuestionPage();
     void cancellingThePrintDialogChangesNothing();
     void resizingLaysTheWindowOut();
@@ -1051,6 +1053,21 @@ void TestPracticeWindow::whatTheStorePutRightIsToldInOneNotice()
     QVERIFY(w->Status());
 }
 
+// A file that became faulty since the start is put right as one of its
+// subject's papers opens; the paper opens, and the pupil is told once.
+void TestPracticeWindow::whatWasPutRightAsThePaperOpenedIsToldOverIt()
+{
+    Session s;
+    writeFile(s.path(ProgressFile::FirstAnswers, 1), "this is not a progress file\r\n");
+    s.dialogs->calls.clear();
+    PracticeWindow *w = s.open(1, 1);
+    QVERIFY(w && w->isVisible());
+    QCOMPARE(s.dialogs->calls.size(), 1);
+    QCOMPARE(s.lastCall().kind, u"tell"_qs);
+    QVERIFY2(s.lastCall().message.contains(u"first1FX.txt"_qs), qPrintable(s.lastCall().message));
+    QCOMPARE(QDir(s.dir.path()).entryList({u"first1FX-damaged-*"_qs}).size(), 1);
+}
+
 // Each problem is told in the store's own words when it gives them; several
 // make one text, a paragraph each; a course that changed is never called
 // damaged or faulty.
@@ -1110,19 +1127,66 @@ void TestPracticeWindow::problemsAreToldInTheStoresWords()
     QVERIFY2(text.endsWith(u'.'), qPrintable(text));
 }
 
-void TestPracticeWindow::aPageThatCannotBeWrittenKeepsTheCurrentOne()
+// A page that cannot be shown keeps the current one, and the pupil hears
+// whose fault it is: the course's for a page it lacks, the folder's for a
+// page file that cannot be written there. On a full disk the answers cannot
+// be saved either: one notice tells both.
+void TestPracticeWindow::aPageThatCannotBeShownKeepsTheCurrentOne_data()
 {
-    Session s;
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<QString>("reason");
+    const QString page = u"Question 2 could not be shown. "_qs;
+    QTest::newRow("page missing from the course")
+        << u"course"_qs << page << u"Question 2 could not be shown. The course package is missing page 15002."_qs;
+    QTest::newRow("page file cannot be written")
+        << u"folder"_qs << page << u"temppaper15002.mht is a folder, not a file, so it was left alone."_qs;
+    QTest::newRow("full disk") << u"full disk"_qs
+                               << u"Your answers could not be saved. The disk is full. They are still in the answer "
+                                  u"sheet: free some space and try again. "_qs
+                                      + page
+                               << page + u"The disk is full."_qs;
+}
+
+void TestPracticeWindow::aPageThatCannotBeShownKeepsTheCurrentOne()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, opening);
+    QFETCH(QString, reason);
+
+    QTemporaryDir course;
+    for (const QString &name : QDir(fixtureFolder).entryList(QDir::Files))
+        QFile::copy(fixtureFolder + u'/' + name, course.filePath(name));
+    if (fault == u"course")
+        QVERIFY(QFile::remove(course.filePath(u"15002"_qs)));
+    const bool full = fault == u"full disk";
+    Session s(course.path(), std::chrono::milliseconds(0), linkedPageViews(),
+              full ? Session::Disk::Small : Session::Disk::Ordinary);
+    if (full && !s.disk->isMounted())
+        QSKIP("A tmpfs cannot be mounted here (needs root).");
     PracticeWindow *w = s.open(1, 1);
-    blockWrites(s.dir.filePath(u"temppaper15002.mht"_qs));
+    QVERIFY(w);
+    if (fault == u"folder")
+        blockWrites(s.dir.filePath(u"temppaper15002.mht"_qs));
     type(w, 1, u"3"_qs);
+    if (full)
+        s.disk->fill();
+    s.dialogs->calls.clear();
     w->nextPage();
     QCOMPARE(w->QSCount(), 1);
     QCOMPARE(labelText(w, u"QnTitle"_qs), u"Question 1"_qs);
     QCOMPARE(w->sheet()->pageAnswers(), QStringList{u"3"_qs});
+    QCOMPARE(s.dialogs->calls.size(), 1);
     QCOMPARE(s.lastCall().kind, u"tell"_qs);
-    QVERIFY(s.lastCall().message.contains(u"still on question 1"_qs));
-    // The answers were saved all the same.
+    const QString message = s.lastCall().message;
+    QVERIFY2(message.startsWith(opening), qPrintable(message));
+    QVERIFY2(message.endsWith(reason + u" You are still on question 1."_qs), qPrintable(message));
+    if (full) {
+        s.disk->makeRoom();
+        w->nextPage();
+        QCOMPARE(w->QSCount(), 2);
+    }
+    // The answers were saved before the page was tried, or once there was room.
     QCOMPARE(recordLine(s.path(ProgressFile::FirstAnswers, 1), "101"), QByteArray("#101#>3>>"));
 }
 
