@@ -4,6 +4,7 @@
 #include "main_window/resultsprintout.h"
 #include "main_window/trashpage.h"
 #include "main_window/trendplot.h"
+#include "progress/progressjournal.h"
 #include "skin/accessiblerole.h"
 #include "skin/buttonticker.h"
 #include "skin/clickablelabel.h"
@@ -51,6 +52,7 @@ private slots:
     void eraseClosesPracticeWindowFirst();
     void aFailedEraseErasesNothingAndSaysWhy_data();
     void aFailedEraseErasesNothingAndSaysWhy();
+    void anEraseCutShortIsFinishedAndToldAtTheNextStart();
     void brokenFilesNamedInOneNotice_data();
     void brokenFilesNamedInOneNotice();
     void webLink_data();
@@ -585,6 +587,54 @@ void TestContents::aFailedEraseErasesNothingAndSaysWhy()
 
     w.contents->clickTab(1);
     QCOMPARE(control<QLabel>(w, QStringLiteral("MSA1"))->text(), u"90%"_qs);
+}
+
+// The program stopped half way through an erase (two files replaced): the
+// next start finishes it, says so in one notice, and the home page shows
+// the results erased.
+void TestContents::anEraseCutShortIsFinishedAndToldAtTheNextStart()
+{
+    Window w;
+    QStringList fse(10);
+    fse[0] = QStringLiteral("90");
+    writeMarks(w.dir.path(), 1, fse);
+    writeTrend(w.dir.path(), 1, QStringLiteral("#TRD#>90"));
+    writeMarks(w.dir.path(), 2, {QStringLiteral("45")});
+    writeTrend(w.dir.path(), 2, QStringLiteral("#TRD#>45"));
+    w.start();
+
+    // The data folder as it stood at that instant.
+    Window next;
+    ProgressJournal::watchSteps([&](ProgressJournal::Step step, qsizetype replaced) {
+        if (step != ProgressJournal::Step::FileReplaced || replaced != 2)
+            return;
+        const QDir from(w.dir.path());
+        for (const QString &name : from.entryList(QDir::Files | QDir::Hidden))
+            QFile::copy(from.filePath(name), next.dir.filePath(name));
+    });
+    w.contents->clickTab(4);
+    w.contents->clickToolBar(2);
+    control<ImageButton>(w, QStringLiteral("ButTrash"))->click();
+    control<ImageButton>(w, QStringLiteral("ButTrash_Yes"))->click();
+    ProgressJournal::watchSteps({});
+    QVERIFY(!QDir(next.dir.path()).entryList({u"journal*"_qs}).isEmpty());
+    int notYetErased = 0;
+    for (int subject : {1, 2}) {
+        for (ProgressFile file : ProgressFiles::all())
+            notYetErased += fileBytes(path(next.dir.path(), file, subject)) != templateBytes(file, subject);
+    }
+    QVERIFY(notYetErased > 0);
+
+    next.start();
+    QCOMPARE(next.dialogs->calls.size(), 1);
+    const QString told = next.dialogs->calls.first().message;
+    QVERIFY2(told.contains(u"erasing of your past results was cut short"_qs), qPrintable(told));
+    QVERIFY2(told.contains(u"has now been finished"_qs), qPrintable(told));
+    QCOMPARE(control<QLabel>(next, QStringLiteral("MSA1"))->text(), QString());
+    for (int subject : {1, 2}) {
+        for (ProgressFile file : ProgressFiles::all())
+            QCOMPARE(fileBytes(path(next.dir.path(), file, subject)), templateBytes(file, subject));
+    }
 }
 
 // Files found damaged at start-up are named in one notice, each with the
