@@ -200,6 +200,10 @@ DataFolder::Lock DataFolder::lock(QString *error)
                     + tr("Quorvale keeps that name for the file that marks the folder as in use; move it away and "
                          "start Quorvale again."));
     m_lock = std::make_unique<QLockFile>(lockPath());
+    // A lock is never taken over for its age: on a shared network folder it
+    // may be a copy running on another computer, which this one cannot ask.
+    // A copy that died on this computer is still recognised by its process.
+    m_lock->setStaleLockTime(0);
     if (m_lock->tryLock(0)) {
         makePrivate(lockPath());
         return Lock::Taken;

@@ -24,6 +24,11 @@ QPixmap PictureCache::picture(const QString &fileName)
     // it). Told the format, the reader loads only that format's plugin;
     // guessing, it loaded every image plugin of the system at start-up.
     const QString path = Graphics::picturePath(m_dataDir, fileName);
+    if (path.isEmpty()) {
+        // Not in the folder (the start-up has told why): drawn as nothing.
+        m_pictures.insert(key, QPixmap());
+        return {};
+    }
     QImageReader reader(path, QFileInfo(path).suffix().toLower().toLatin1());
     reader.setAutoDetectImageFormat(false);
     const QPixmap pixmap = QPixmap::fromImage(reader.read());

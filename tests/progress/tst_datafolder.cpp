@@ -1,7 +1,9 @@
 #include "progress/datafolder.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QSysInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,6 +44,35 @@ private slots:
         DataFolder elsewhere(dir.filePath(QStringLiteral("other")));
         QVERIFY(elsewhere.create());
         QCOMPARE(elsewhere.lock(), DataFolder::Lock::Taken);
+    }
+
+    // A lock left in the folder: taken over only when its copy is known to
+    // be gone, never for its age alone.
+    void leftLocks_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<qint64>("pid");
+        QTest::addColumn<bool>("heldByAnother");
+        const QString here = QSysInfo::machineHostName();
+        QTest::newRow("another computer, a day old") << QStringLiteral("elsewhere") << qint64(1)
+                                                      << true;
+        QTest::newRow("this computer, copy gone") << here << qint64(4194000) << false;
+    }
+
+    void leftLocks()
+    {
+        QFETCH(QString, host);
+        QFETCH(qint64, pid);
+        QFETCH(bool, heldByAnother);
+        QTemporaryDir dir;
+        QFile lock(dir.filePath(QStringLiteral("quorvale.lock")));
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(QByteArray::number(pid) + "\nquorvale\n" + host.toUtf8() + "\n");
+        QVERIFY(lock.flush());
+        QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+        lock.close();
+        DataFolder folder(dir.path());
+        QCOMPARE(folder.lock(), heldByAnother ? DataFolder::Lock::HeldByAnother : DataFolder::Lock::Taken);
     }
 
     void lockIsFreedWithItsOwner()
