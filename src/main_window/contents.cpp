@@ -410,6 +410,11 @@ void Contents::ShowPage()
         showBody(m_home);
         break;
     case 2:
+        if (resultsClosed(QStringLiteral("shown"))) {
+            m_toolBarPos = 1;
+            showBody(m_home);
+            break;
+        }
         ComputeReport();
         m_report->ArrangeReportSections();
         showBody(m_report);
@@ -634,8 +639,27 @@ void Contents::ComputeReport()
     m_report->showFigures(figures, trendValues(m_store->readTrendLine(m_subject)));
 }
 
+// A subject closed because one of its files cannot be used has no results
+// to read: the pupil is told why rather than shown none. It is tried again
+// first, in case the fault has been put right.
+bool Contents::resultsClosed(const QString &verb)
+{
+    if (m_store->subjectClosedReason(m_subject).isEmpty())
+        return false;
+    RefreshContents();
+    const QString closed = m_store->subjectClosedReason(m_subject);
+    if (closed.isEmpty())
+        return false;
+    m_services.dialogs->tell(this, m_course.courseName,
+                             QStringLiteral("Your %1 results cannot be %2. %3 To try again, choose Home.")
+                                 .arg(m_course.subject(m_subject).name, verb, closed));
+    return true;
+}
+
 void Contents::PrintResults()
 {
+    if (resultsClosed(QStringLiteral("printed")))
+        return;
     const SubjectInfo &subject = m_course.subject(m_subject);
     const QList<PrintLine> lines = resultsPrintout(m_course.courseName, subject.topicCount, subject.topicNames,
                                                    m_marks.fse, m_marks.ltm, m_marks.cdd, m_marks.sse);

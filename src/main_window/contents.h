@@ -139,6 +139,7 @@ private:
     void showToolBarRoles();
     void LoadSubject();
     QList<ProgressProblem> reopenSubject();
+    bool resultsClosed(const QString &verb);
     void TopicChoosing(int topicNum);
     void ComputeReport();
     void showBody(QWidget *page);

@@ -769,6 +769,17 @@ void TestContents::aSubjectWhosePapersCannotOpenSaysWhy()
     QVERIFY2(w.dialogs->calls.first().message.contains(reason), qPrintable(w.dialogs->calls.first().message));
     w.contents->OpenPaper(0, 1);
     QCOMPARE(opened, 0);
+    // Nor are its results shown or printed as if there were none.
+    for (const auto &[slot, told] : {std::pair{2, u"Your English results cannot be shown. "_qs},
+                                     std::pair{3, u"Your English results cannot be printed. "_qs}}) {
+        w.dialogs->calls.clear();
+        w.contents->clickToolBar(slot);
+        QCOMPARE(w.dialogs->calls.size(), 1);
+        QCOMPARE(w.dialogs->calls.first().kind, u"tell"_qs);
+        const QString message = w.dialogs->calls.first().message;
+        QVERIFY2(message.startsWith(told) && message.contains(reason), qPrintable(message));
+        QCOMPARE(w.contents->currentPage(), control(w, u"Body_Home"_qs));
+    }
 
     w.contents->clickTab(2);
     QVERIFY(!shown(u"lblPapersClosed"_qs));
