@@ -151,7 +151,20 @@ void TestKilledWrites::checkFiles(const ProgressStore &store)
     for (qint64 g : std::as_const(m_trend))
         scores.append(score(g));
     // Every first marking stored has its trend point, once, in order.
-    QVERIFY2(trend.mid(6).split(u'>', Qt::SkipEmptyParts) == scores, qPrintable(trend.right(80)));
+    const QStringList points = trend.mid(6).split(u'>', Qt::SkipEmptyParts);
+    QVERIFY2(points == scores, qPrintable(trend.right(80)));
+    // And the files agree among themselves: a paper marked a first time
+    // has its score in the trend, and the trend holds no other.
+    const MarksRecords marks = *store.readMarks(Subject);
+    QStringList marked;
+    for (int paper = 1; paper <= marks.paperCount(); ++paper) {
+        if (marks.isFirstMarked(paper))
+            marked.append(marks.fse.at(paper - 1));
+    }
+    std::sort(marked.begin(), marked.end());
+    QStringList sortedPoints = points;
+    std::sort(sortedPoints.begin(), sortedPoints.end());
+    QCOMPARE(sortedPoints, marked);
 }
 
 void TestKilledWrites::generationStored(qint64 g)
