@@ -302,10 +302,8 @@ QList<QWidget *> HomePage::focusStops() const
     QList<QWidget *> stops;
     for (ClickableLabel *topic : m_topics)
         stops.append(topic);
-    if (!m_closedReason.isEmpty()) {
-        stops.append(m_closedNotice);
-        return stops;
-    }
+    // Shown in place of the paper rows, so it stands before them in the order.
+    stops.append(m_closedNotice);
     for (const PaperRow &row : m_rows)
         stops << row.load << row.again;
     return stops;

@@ -55,7 +55,8 @@ public:
     void showPapersClosed(const QString &reason);
     bool arePapersClosed() const { return !m_closedReason.isEmpty(); }
 
-    // The page's focus stops in screen order: topics, then the paper buttons.
+    // The page's focus stops in screen order: topics, then the paper buttons
+    // (or the reason they are not offered); hidden ones are not reached.
     QList<QWidget *> focusStops() const;
 
     // Up and Down: selects the topic above or below the selected one, as a

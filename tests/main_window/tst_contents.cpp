@@ -763,7 +763,11 @@ void TestContents::aSubjectWhosePapersCannotOpenSaysWhy()
     QCOMPARE(notice->accessibleName(), notice->text());
     for (const QString &name : {u"P1a"_qs, u"P1b"_qs, u"LblP1"_qs, u"MSA1"_qs, u"P5a"_qs})
         QVERIFY2(!shown(name), qPrintable(name));
-    QVERIFY(w.contents->findChild<HomePage *>()->focusStops().contains(notice));
+    // Tab reaches the reason, where a screen reader reads it.
+    w.contents->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.contents.get()));
+    const QStringList cycle = focusCycle(control(w, QStringLiteral("Tab01")));
+    QVERIFY2(cycle.contains(u"lblPapersClosed"_qs) && !cycle.contains(u"P1a"_qs), qPrintable(cycle.join(u' ')));
     // The start-up notice said so too.
     QVERIFY(!w.dialogs->calls.isEmpty());
     QVERIFY2(w.dialogs->calls.first().message.contains(reason), qPrintable(w.dialogs->calls.first().message));
