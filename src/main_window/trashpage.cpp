@@ -76,6 +76,10 @@ void TrashPage::showAsk()
 void TrashPage::showDone(const QString &outcome)
 {
     m_done->setValue(outcome);
+    // A failure says why and what to do: the outcome grows downwards to hold it.
+    const QRect place = m_sure->geometry();
+    const int needed = m_done->heightForWidth(place.width()) + 8;
+    m_done->setGeometry(place.x(), place.y(), place.width(), qBound(place.height(), needed, height() - place.y()));
     showState(State::Done);
 }
 

@@ -581,6 +581,8 @@ void TestContents::aFailedEraseErasesNothingAndSaysWhy()
     QVERIFY2(outcome.contains(reason), qPrintable(outcome));
     QVERIFY2(outcome.endsWith(u" Your past results are as they were: try again once that is put right."_qs),
              qPrintable(outcome));
+    auto *shownOutcome = control<QLabel>(w, QStringLiteral("Trashlbl3"));
+    QVERIFY(shownOutcome->height() >= shownOutcome->heightForWidth(shownOutcome->width()));
     QCOMPARE(fileBytes(path(w.dir.path(), ProgressFile::Marks, 1)), marks);
     if (entry == u"link")
         QCOMPARE(fileBytes(target), QByteArray("a pupil's notes\n"));

@@ -184,7 +184,8 @@ void TestReportCard::trendChart_data()
         record += u'>' + QString::number(i * 4);
         twentyFive.append(i * 4);
     }
-    QTest::newRow("twenty_five_shows_last_twenty") << record << twentyFive.mid(5);
+    // English has ten papers: a record longer than that shows its last ten.
+    QTest::newRow("twenty_five_for_ten_papers_shows_last_ten") << record << twentyFive.mid(15);
 }
 
 void TestReportCard::trendChart()
