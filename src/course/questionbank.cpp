@@ -24,10 +24,12 @@ QString PaperDefinition::problem() const
         return QObject::tr("The paper lists no question pages.");
     if (keys.isEmpty())
         return QObject::tr("The paper has no answer key.");
-    if (!unreadableMark.isEmpty())
+    if (unreadableMark && unreadableMark->isEmpty())
+        return QObject::tr("The course package is faulty: it leaves the marks of a blank of this paper empty.");
+    if (unreadableMark)
         return QObject::tr("The course package is faulty: it gives a blank of this paper \"%1\" marks, which is not "
                            "a whole number of 0 or more.")
-            .arg(unreadableMark);
+            .arg(*unreadableMark);
     if (kinds.size() != keys.size() || marks.size() != keys.size())
         return QObject::tr("The paper's answer key, answer kinds and marks do not agree.");
     int slotTotal = 0;
@@ -43,7 +45,9 @@ QString PaperDefinition::problem() const
     for (double mark : marks) {
         // Written so that a mark that is not a number fails too.
         if (!(mark >= 0 && mark <= MaxMarksPerSlot))
-            return QObject::tr("A blank of the paper is worth %1 marks.").arg(mark);
+            return QObject::tr("The course package is faulty: it gives a blank of this paper %1 marks, more than a "
+                               "blank may be worth.")
+                .arg(mark);
     }
     return QString();
 }
@@ -81,7 +85,7 @@ PaperDefinition ReadPaperDefinition(const CoursePackage &package, int subject, c
         static const QRegularExpression wholeNumber(QStringLiteral("^[0-9]+$"));
         for (const QString &text : readFieldsForKeys(*marks, paper.pageIds, f)) {
             const QString trimmed = text.trimmed();
-            if (!wholeNumber.match(trimmed).hasMatch() && paper.unreadableMark.isEmpty())
+            if (!wholeNumber.match(trimmed).hasMatch() && !paper.unreadableMark)
                 paper.unreadableMark = trimmed;
             const double mark = trimmed.toDouble();
             paper.marks.append(mark);

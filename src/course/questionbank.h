@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include "coursepackage.h"
 
 // Paper and page numbering. A PaperIndex counts papers within a subject from 1;
@@ -35,8 +37,8 @@ struct PaperDefinition
     QList<double> marks;
     double totalMarks = 0;
     // The first mark in the course's marks table that is no whole number of
-    // 0 or more ("abc", "1.5", "-3"); empty when every one is.
-    QString unreadableMark;
+    // 0 or more ("abc", "1.5", "-3", ""); nothing when every one is.
+    std::optional<QString> unreadableMark;
 
     int pageCount() const { return int(pageIds.size()); }
     int slotCount() const { return int(keys.size()); }

@@ -64,10 +64,11 @@ PaperAttempt::Opened PaperAttempt::open(const CoursePackage &package, const Prog
         return {nullptr, tr("This paper is not part of the course."), {}};
 
     std::unique_ptr<PaperAttempt> attempt(new PaperAttempt(package, store, request, std::move(clock)));
+    // A subject that stays closed was left as it was: problem says why.
     const QString problem = attempt->load();
-    const QStringList notes = attempt->m_notes;
     if (!problem.isEmpty())
-        return {nullptr, problem, notes};
+        return {nullptr, problem, {}};
+    QStringList notes = attempt->m_notes;
     return {std::move(attempt), QString(), notes};
 }
 

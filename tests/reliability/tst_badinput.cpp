@@ -532,10 +532,14 @@ void TestBadInput::marksNoScoreCanHoldStopThePaper_data()
     QTest::newRow("infinite") << QByteArray("inf");
     QTest::newRow("not a number") << QByteArray("nan");
     QTest::newRow("below nothing") << QByteArray("-3");
+    QTest::newRow("no number") << QByteArray("abc");
+    QTest::newRow("a fraction") << QByteArray("1.5");
+    QTest::newRow("empty") << QByteArray();
 }
 
-// Scores are whole numbers added up slot by slot: a mark beyond what they can
-// hold would overflow them, so the paper does not open and says why.
+// Scores are whole numbers added up slot by slot: a mark that is no whole
+// number, or one beyond what they can hold, is the course's fault; the paper
+// does not open and says so.
 void TestBadInput::marksNoScoreCanHoldStopThePaper()
 {
     QFETCH(QByteArray, marks);
@@ -545,6 +549,7 @@ void TestBadInput::marksNoScoreCanHoldStopThePaper()
     const auto opened = ws.open(1, 2);
     QVERIFY(!opened.attempt);
     QVERIFY2(opened.problem.contains(u"marks"_qs), qPrintable(opened.problem));
+    QVERIFY2(opened.problem.contains(u"course package"_qs), qPrintable(opened.problem));
     QVERIFY(ws.open(1, 1).attempt);
 }
 
