@@ -1,6 +1,9 @@
 #include "resultsprintout.h"
 
 #include "course/coursemodel.h"
+#include "savefilename.h"
+
+#include <QLocale>
 
 #include <algorithm>
 
@@ -45,18 +48,19 @@ QList<PrintLine> topicHeading(const QString &topicName)
     return lines;
 }
 
-} // namespace
-
-QList<PrintLine> resultsPrintout(const QString &courseName, int topicCount, const QStringList &topicNames,
-                                 const QStringList &fse, const QStringList &ltm, const QStringList &cdd,
-                                 const QStringList &sse)
+// The title, then each topic's block: its two empty lines, heading and papers.
+QList<QList<PrintLine>> printoutBlocks(const QString &courseName, int topicCount, const QStringList &topicNames,
+                                       const QStringList &fse, const QStringList &ltm, const QStringList &cdd,
+                                       const QStringList &sse)
 {
-    QList<PrintLine> lines = emptyLines(2);
-    lines.append(fillerThen(1, courseName));
-    lines.append(emptyLines(2));
+    QList<QList<PrintLine>> blocks;
+    QList<PrintLine> title = emptyLines(2);
+    title.append(fillerThen(1, courseName));
+    title.append(emptyLines(2));
+    blocks.append(title);
     const int topics = std::clamp(topicCount, 0, CourseModel::MaxTopics);
     for (int topic = 0; topic < topics; ++topic) {
-        lines.append(topicHeading(topicNames.value(topic)));
+        QList<PrintLine> lines = topicHeading(topicNames.value(topic));
         for (int paper = 1; paper <= CourseModel::PapersPerTopic; ++paper) {
             const int index = topic * CourseModel::PapersPerTopic + paper - 1;
             // An unmarked paper prints a lone "%" in its score columns.
@@ -69,8 +73,60 @@ QList<PrintLine> resultsPrintout(const QString &courseName, int topicCount, cons
                           {6, filler},
                           {7, sse.value(index) + u'%'}});
         }
+        blocks.append(lines);
     }
+    return blocks;
+}
+
+} // namespace
+
+QList<PrintLine> resultsPrintout(const QString &courseName, int topicCount, const QStringList &topicNames,
+                                 const QStringList &fse, const QStringList &ltm, const QStringList &cdd,
+                                 const QStringList &sse)
+{
+    QList<PrintLine> lines;
+    for (const QList<PrintLine> &block : printoutBlocks(courseName, topicCount, topicNames, fse, ltm, cdd, sse))
+        lines.append(block);
     return lines;
+}
+
+PrintDocument resultsDocument(const QString &pupilName, const QString &subjectName, const QDate &printed,
+                              const QString &courseName, int topicCount, const QStringList &topicNames,
+                              const QStringList &fse, const QStringList &ltm, const QStringList &cdd,
+                              const QStringList &sse)
+{
+    PrintDocument document;
+    document.name = offeredFileName({pupilName, subjectName + QStringLiteral(" results")}, QString());
+    document.heading = pupilName.isEmpty() ? subjectName : pupilName + QStringLiteral(", ") + subjectName;
+    document.printed = QStringLiteral("Printed ") + QLocale().toString(printed, QLocale::LongFormat);
+    for (const QList<PrintLine> &block : printoutBlocks(courseName, topicCount, topicNames, fse, ltm, cdd, sse)) {
+        document.blockStarts.append(document.lines.size());
+        document.lines.append(block);
+    }
+    return document;
+}
+
+QList<QList<PrintLine>> printPages(const PrintDocument &document, int linesPerPage)
+{
+    linesPerPage = std::max(linesPerPage, 1);
+    const QList<PrintLine> &lines = document.lines;
+    QList<QList<PrintLine>> pages(1);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QList<PrintLine> &page = pages.last();
+        const qsizetype block = document.blockStarts.indexOf(i);
+        if (block >= 0 && !page.isEmpty()) {
+            const qsizetype end = document.blockStarts.value(block + 1, lines.size());
+            const qsizetype length = end - i;
+            if (page.size() + length > linesPerPage && length <= linesPerPage)
+                pages.append(QList<PrintLine>());
+        }
+        if (pages.last().size() >= linesPerPage)
+            pages.append(QList<PrintLine>());
+        if (pages.size() > 1 && pages.last().isEmpty() && lines.at(i).isEmpty())
+            continue;
+        pages.last().append(lines.at(i));
+    }
+    return pages;
 }
 
 QList<int> zoneColumns(const PrintLine &line, int zoneWidth)
