@@ -206,6 +206,8 @@ private slots:
     void linksWhereProgressFilesBelongAreLeftAlone();
     void aFaultyFileThatCannotBeKeptAsideIsLeftAsItIs_data();
     void aFaultyFileThatCannotBeKeptAsideIsLeftAsItIs();
+    void aPageThatCannotBeShownSaysWhy_data();
+    void aPageThatCannotBeShownSaysWhy();
 };
 
 void TestBadInput::answersComeBackExactlyAsTyped_data()
@@ -886,6 +888,42 @@ void TestBadInput::aFaultyFileThatCannotBeKeptAsideIsLeftAsItIs()
     const QStringList kept = filesStartingWith(data, u"first1FX-damaged-"_qs);
     QCOMPARE(kept.size(), 1);
     QCOMPARE(readFile(data + u'/' + kept.first()), bad);
+}
+
+void TestBadInput::aPageThatCannotBeShownSaysWhy_data()
+{
+    QTest::addColumn<bool>("pageMissing"); // from the course, else a link stands where its file goes
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("page missing from the course") << true << u"The course package is missing page 15002."_qs;
+    QTest::newRow("a link where the page file goes") << false << u"link"_qs;
+}
+
+// Moving to a page that cannot be shown stays on the page shown and says why,
+// naming the course's fault as the course's.
+void TestBadInput::aPageThatCannotBeShownSaysWhy()
+{
+    QFETCH(bool, pageMissing);
+    QFETCH(QString, reason);
+    const BrokenCourse course(pageMissing ? QList<Breakage>{{u"15002"_qs, {}, {}}} : QList<Breakage>());
+    Workspace ws(course.folder());
+    QVERIFY(ws.store.EnsureProgressFiles().isEmpty());
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(u"target"_qs);
+    if (!pageMissing) {
+        writeFile(target, "precious");
+        QVERIFY(QFile::link(target, QuestionPageFiles::pathFor(ws.dataDir, u"15002"_qs)));
+    }
+    auto attempt = ws.open(1, 1).attempt;
+    QVERIFY(attempt);
+    QString problem = u"stale"_qs;
+    QVERIFY(!attempt->goToPage(2, &problem));
+    QVERIFY2(problem.contains(reason), qPrintable(problem));
+    QCOMPARE(attempt->currentPage(), 1);
+    QVERIFY(!attempt->goToPage(4, &problem));
+    QVERIFY(problem.isEmpty());
+    QVERIFY(attempt->goToPage(3, &problem));
+    if (!pageMissing)
+        QCOMPARE(readFile(target), QByteArray("precious"));
 }
 
 QTEST_GUILESS_MAIN(TestBadInput)
