@@ -1,8 +1,14 @@
 #include "course/coursepackage.h"
+#include "course/graphicsinstaller.h"
 #include "embeddedcourse.h"
 #include "main_window/contents.h"
 #include "progress/datafolder.h"
+#include "pupils/pupils.h"
+#include "pupilswindow.h"
 #include "sessionend.h"
+#include "skin/dialogs.h"
+#include "skin/picturecache.h"
+#include "skin/skinframe.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -10,13 +16,15 @@
 #include <QMessageBox>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
 struct Options
 {
-    QString dataDir;
+    QString dataDir; // empty: the pupils of the per-user data folder
     QString courseDir;
+    QString pupil;
 };
 
 struct CommandLine
@@ -24,20 +32,23 @@ struct CommandLine
     CommandLine()
     {
         parser.setApplicationDescription(
-            QCoreApplication::translate("main", "Practice papers for school pupils.\n\nProgress is kept in %1 unless "
-                                                "--data-dir names another folder.")
+            QCoreApplication::translate("main", "Practice papers for school pupils.\n\nEach pupil's progress is kept "
+                                                "in %1 unless --data-dir names one pupil's folder.")
                 .arg(QDir::toNativeSeparators(DataFolder::defaultPath())));
         // "-reverse" is one of the window system's options, not "-r -e -v...".
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addHelpOption();
         parser.addVersionOption();
-        parser.addOptions({dataDir, course});
+        parser.addOptions({dataDir, pupil, course});
     }
 
     QCommandLineParser parser;
     const QCommandLineOption dataDir{QStringLiteral("data-dir"),
                                      QCoreApplication::translate("main", "Keep progress and pictures in <folder>."),
                                      QCoreApplication::translate("main", "folder")};
+    const QCommandLineOption pupil{QStringLiteral("pupil"),
+                                   QCoreApplication::translate("main", "Open the pupil called <name> straight away."),
+                                   QCoreApplication::translate("main", "name")};
     const QCommandLineOption course{
         QStringLiteral("course"),
         QCoreApplication::translate("main", "Use the course package in <folder> instead of the one built in."),
@@ -58,25 +69,79 @@ void answerHelpOrVersion(int &argc, char **argv)
         commandLine.parser.showVersion();
 }
 
+[[noreturn]] void exitWithMistake(const QString &text)
+{
+    std::fprintf(stderr, "%s\n%s\n", qPrintable(text),
+                 qPrintable(QCoreApplication::translate("main", "Try 'quorvale --help'.")));
+    std::exit(2);
+}
+
 // Parses what the window system left of the command line, help and version
 // having been answered; exits with status 2 on an unknown option.
 Options parseOptions(const QApplication &app)
 {
     CommandLine commandLine;
     QCommandLineParser &parser = commandLine.parser;
-    if (!parser.parse(app.arguments())) {
-        std::fprintf(stderr, "%s\n%s\n", qPrintable(parser.errorText()),
-                     qPrintable(QCoreApplication::translate("main", "Try 'quorvale --help'.")));
-        std::exit(2);
-    }
-    return {parser.isSet(commandLine.dataDir) ? parser.value(commandLine.dataDir) : DataFolder::defaultPath(),
-            parser.value(commandLine.course)};
+    if (!parser.parse(app.arguments()))
+        exitWithMistake(parser.errorText());
+    // A folder named is one pupil's; the pupils' names belong to the data
+    // folder of this computer.
+    if (parser.isSet(commandLine.dataDir) && parser.isSet(commandLine.pupil))
+        exitWithMistake(QCoreApplication::translate("main", "--pupil and --data-dir cannot be used together: "
+                                                            "--data-dir names one pupil's folder."));
+    if (parser.isSet(commandLine.dataDir) && parser.value(commandLine.dataDir).isEmpty())
+        exitWithMistake(QCoreApplication::translate("main", "--data-dir needs a folder."));
+    return {parser.value(commandLine.dataDir), parser.value(commandLine.course), parser.value(commandLine.pupil)};
 }
 
 int refuse(const QString &text)
 {
     QMessageBox::warning(nullptr, QStringLiteral("Quorvale"), text);
     return 1;
+}
+
+// Makes the pupil's folder ready for this run and takes its lock; empty when
+// it is this run's now, otherwise why not, as the whole message to show.
+QString openPupil(const Pupil &pupil, std::unique_ptr<DataFolder> &opened)
+{
+    auto folder = std::make_unique<DataFolder>(pupil.folder);
+    QString error;
+    if (!folder->create(&error))
+        return QApplication::translate("main", "Quorvale cannot keep %1's progress in %2. %3")
+            .arg(pupil.name, QDir::toNativeSeparators(pupil.folder), error);
+    switch (folder->lock(&error)) {
+    case DataFolder::Lock::HeldByAnother:
+        return QApplication::translate("main", "%1 is practising in another copy of Quorvale already. A pupil can be "
+                                               "open in only one copy at a time.")
+            .arg(pupil.name);
+    case DataFolder::Lock::Failed:
+        return QApplication::translate("main", "Quorvale cannot keep %1's progress in %2. %3")
+            .arg(pupil.name, QDir::toNativeSeparators(pupil.folder), error);
+    case DataFolder::Lock::Taken:
+        break;
+    }
+    folder->removeLeftovers();
+    opened = std::move(folder);
+    return QString();
+}
+
+// "Who is practising?" until a pupil is opened; nothing when the window was
+// closed without one.
+std::optional<Pupil> choosePupil(Pupils &pupils, const CoursePackage &package, const QString &listProblem,
+                                 std::unique_ptr<DataFolder> &opened)
+{
+    // The window's pictures are the data folder's own.
+    Graphics::InstallGraphics(package, pupils.dataFolder());
+    auto pictures = std::make_shared<PictureCache>(pupils.dataFolder());
+    const PointerSource pointer = systemPointer();
+    auto dialogs = std::make_shared<PopUpDialogs>(pictures, pointer);
+    if (!listProblem.isEmpty())
+        dialogs->tell(nullptr, QStringLiteral("Quorvale"), listProblem);
+    PupilsWindow window(pupils, pictures, pointer, dialogs);
+    window.setOpener([&opened](const Pupil &pupil) { return openPupil(pupil, opened); });
+    window.showPupils(QString(), nullptr);
+    window.exec();
+    return window.opened();
 }
 
 } // namespace
@@ -102,14 +167,51 @@ int main(int argc, char *argv[])
         return refuse(QApplication::translate("main", "No course was found in %1.")
                           .arg(QDir::toNativeSeparators(package.root())));
 
-    DataFolder dataFolder(options.dataDir);
-    const QString refusal = dataFolder.open();
-    if (!refusal.isEmpty())
-        return refuse(refusal);
+    std::unique_ptr<DataFolder> dataFolder;
+    QString pupilName;
+    if (!options.dataDir.isEmpty()) {
+        dataFolder = std::make_unique<DataFolder>(options.dataDir);
+        const QString refusal = dataFolder->open();
+        if (!refusal.isEmpty())
+            return refuse(refusal);
+    } else {
+        Pupils pupils(DataFolder::defaultPath());
+        QString listProblem;
+        pupils.load(&listProblem);
+        std::optional<Pupil> pupil;
+        if (!options.pupil.isEmpty()) {
+            pupil = pupils.find(options.pupil);
+            if (!pupil) {
+                QStringList names;
+                for (const Pupil &each : pupils.list())
+                    names.append(each.name);
+                std::fprintf(stderr, "%s\n",
+                             qPrintable(QApplication::translate("main", "There is no pupil called %1. The pupils "
+                                                                        "are: %2.")
+                                            .arg(options.pupil, names.join(QStringLiteral(", ")))));
+                return 2;
+            }
+        } else if (pupils.list().size() == 1 && listProblem.isEmpty()) {
+            pupil = pupils.list().constFirst();
+        }
+        if (pupil) {
+            const QString refusal = openPupil(*pupil, dataFolder);
+            if (!refusal.isEmpty())
+                return refuse(refusal);
+        } else {
+            pupil = choosePupil(pupils, package, listProblem, dataFolder);
+            if (!pupil)
+                return 0;
+        }
+        pupilName = pupil->name;
+    }
 
-    Contents contents(package, dataFolder.path());
+    Contents contents(package, dataFolder->path());
     sessionEnd.setMainWindow(&contents);
     contents.start();
+    // The title bar says whose progress this is.
+    if (!pupilName.isEmpty())
+        contents.frame()->setTitle(contents.course().courseName + QStringLiteral(" \u2013 ") + pupilName);
     // A start-up message answered by the end of the session has ended it already.
     return sessionEnd.hasEnded() ? 0 : app.exec();
 }
