@@ -303,12 +303,19 @@ void ProgressStore::checkSubject(int subject, QList<ProgressProblem> &problems)
     QList<std::pair<QString, QByteArray>> files;
     for (const Mend &mend : std::as_const(mends))
         files.append({mend.problem.path, mend.bytes});
+    // Through the journal: a kill between two files is finished at the next start.
     QString error;
-    if (!writeFilesAtomically(files, &error)) {
-        undoKeptAside(mends);
+    const ProgressJournal::Outcome outcome =
+        ProgressJournal(m_dataDir, m_course.courseCode).commit(ProgressNotes::puttingRightWork(subject), files, &error);
+    if (outcome != ProgressJournal::Outcome::Done) {
         const Mend &first = mends.constFirst();
         ProgressProblem problem{first.problem.path, QString(), ProgressProblem::NotKept, subject, first.problem.papers,
                                 ProgressNotes::notPutRight(m_course, first.file, subject, first.problem.path, error)};
+        // Some files already replaced: their copies kept aside stay, and the journal finishes the rest.
+        if (outcome == ProgressJournal::Outcome::NothingChanged)
+            undoKeptAside(mends);
+        else
+            problem.message = ProgressNotes::notFinished(m_course, ProgressNotes::puttingRightWork(subject), error);
         closeSubject(subject, problem.message);
         problems.append(problem);
         return;

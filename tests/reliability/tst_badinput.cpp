@@ -5,6 +5,7 @@
 #include "course/coursepackage.h"
 #include "course/taggedrecords.h"
 #include "practice/paperattempt.h"
+#include "progress/progressjournal.h"
 #include "progress/progressstore.h"
 #include "testfiles.h"
 
@@ -16,6 +17,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace TestFiles;
 
@@ -200,6 +204,7 @@ private slots:
     void oneBadLineCostsThatRowOnly();
     void courseUpdatesKeepThePupilsWork_data();
     void courseUpdatesKeepThePupilsWork();
+    void aCourseUpdateCutShortIsFinishedAtTheNextStart();
     void hostileScoresAreNoScores_data();
     void hostileScoresAreNoScores();
     void linksWhereProgressFilesBelongAreLeftAlone_data();
@@ -717,6 +722,53 @@ void TestBadInput::courseUpdatesKeepThePupilsWork()
     QCOMPARE(marks.isFirstMarked(7), papers >= 7);
     QCOMPARE(marks.fse.value(6), papers >= 7 ? u"100"_qs : QString());
     QCOMPARE(after.store.readTrendLine(1), u"#TRD#>66.7>100"_qs);
+    QVERIFY(after.store.EnsureProgressFiles().isEmpty());
+}
+
+// Killed after the first of the subject's files was fitted: the next start
+// fits the rest, so no file is left in the shape of the course as it was.
+void TestBadInput::aCourseUpdateCutShortIsFinishedAtTheNextStart()
+{
+    QTemporaryDir data;
+    {
+        Workspace before(fixtureFolder, data.path());
+        QVERIFY(before.store.EnsureProgressFiles().isEmpty());
+        QVERIFY(before.store.saveAnswers(1, 1, 2, {u"took"_qs, u"Eleven"_qs, u"went"_qs, u"saw"_qs, u"ran"_qs}));
+        QVERIFY(before.store.saveAnswers(1, 1, 3, {u"The cat"_qs}));
+        QVERIFY(before.store.recordMarking(1, 1, 1, {{u"a"_qs, u"b"_qs, u"c"_qs}, u"66.7"_qs, u"0:1:2"_qs, u"d"_qs}));
+    }
+    const QMap<QString, QByteArray> old = snapshot(data.path());
+    const BrokenCourse course(subjectOneTemplates({3, 5, 2, 2, 1, 1, 1, 1, 1, 1}));
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ProgressJournal::watchSteps([](ProgressJournal::Step step, qsizetype replaced) {
+            if (step == ProgressJournal::Step::FileReplaced && replaced == 1)
+                ::_exit(0);
+        });
+        Workspace cut(course.folder(), data.path());
+        cut.store.EnsureProgressFiles();
+        ::_exit(1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    QVERIFY(!filesStartingWith(data.path(), u"journal"_qs).isEmpty());
+
+    Workspace after(course.folder(), data.path());
+    const QList<ProgressProblem> problems = after.store.EnsureProgressFiles();
+    QCOMPARE(problems.size(), 1);
+    QCOMPARE(problems.first().kind, ProgressProblem::Finished);
+    QVERIFY2(!problems.first().message.isEmpty(), qPrintable(problems.first().message));
+    for (const char *name : {"first1FX.txt", "second1FX.txt", "fresults1FX.txt", "sresults1FX.txt"}) {
+        const QByteArray now = readFile(data.filePath(QString::fromLatin1(name)));
+        QCOMPARE(rowOf(now, 3).count('>'), 2);
+        for (int paper : {1, 2, 4, 5, 10})
+            QCOMPARE(rowOf(now, paper), rowOf(old.value(QString::fromLatin1(name)), paper));
+        const QString stem = QString::fromLatin1(name).chopped(4);
+        QCOMPARE(filesStartingWith(data.path(), stem + u"-before-update-"_qs).size(), 1);
+    }
+    QCOMPARE(rowOf(readFile(data.filePath(u"first1FX.txt"_qs)), 3), QByteArray("#103#>The cat>"));
     QVERIFY(after.store.EnsureProgressFiles().isEmpty());
 }
 
