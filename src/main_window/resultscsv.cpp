@@ -61,13 +61,16 @@ QString number(const std::optional<AnswerTally> &tally, int AnswerTally::*field)
 
 namespace ResultsCsv {
 
-QList<PaperResults> read(const ProgressStore &store, const CoursePackage &package)
+QList<PaperResults> read(const ProgressStore &store, const CoursePackage &package, QStringList *unread)
 {
     const CourseModel &course = store.course();
     QList<PaperResults> papers;
     for (int subject : course.presentSubjects()) {
         const SubjectInfo &info = course.subject(subject);
-        const MarksRecords marks = store.readMarks(subject).value_or(MarksRecords::empty(info.paperCount));
+        const std::optional<MarksRecords> read = store.readMarks(subject);
+        if (!read && unread)
+            unread->append(info.name);
+        const MarksRecords marks = read.value_or(MarksRecords::empty(info.paperCount));
         for (int index = 1; index <= info.paperCount; ++index) {
             PaperResults paper;
             paper.subject = info.name;

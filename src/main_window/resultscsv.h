@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -38,9 +39,10 @@ struct PaperResults
 // numbers: "18/20" in one cell is taken for a date by spreadsheets.
 namespace ResultsCsv {
 
-// Every paper of every present subject, from the pupil's progress files;
-// a subject whose files cannot be read lists its papers without results.
-QList<PaperResults> read(const ProgressStore &store, const CoursePackage &package);
+// Every paper of every present subject, from the pupil's progress files. A
+// subject whose marks cannot be read lists its papers without results, and
+// its name is added to unread.
+QList<PaperResults> read(const ProgressStore &store, const CoursePackage &package, QStringList *unread = nullptr);
 
 QByteArray text(const QList<PaperResults> &papers);
 

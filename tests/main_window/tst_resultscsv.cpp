@@ -164,6 +164,15 @@ void TestResultsCsv::readsEverySubject()
     QCOMPARE(records.at(13), (QStringList{maths, course.subject(2).topicNames.at(0), "3", "0", "0:1:2",
                                           "12/12/2026", "", "0", QString::number(mathsSlots), "", ""}));
     QCOMPARE(records.at(15).at(2), QStringLiteral("5"));
+
+    // Marks that cannot be read: that subject's papers without results, and named.
+    TestFiles::writeFile(store.path(ProgressFile::Marks, 2), "garbage");
+    QStringList unread;
+    const QList<PaperResults> papers = ResultsCsv::read(store, package, &unread);
+    QCOMPARE(unread, QStringList{maths});
+    QCOMPARE(papers.size(), 15);
+    QVERIFY(papers.at(12).firstScore.isEmpty() && !papers.at(12).first);
+    QCOMPARE(papers.at(0).firstScore, QStringLiteral("33.3"));
 }
 
 void TestResultsCsv::writeFailsWithReason()
