@@ -57,6 +57,49 @@ struct Mend
     std::optional<KeptAside> kept;
 };
 
+// How a new version of the course changed a subject's files.
+struct CourseChange
+{
+    ProgressSalvage::RowShape before; // the blank count of each paper as the files were written
+    ProgressSalvage::RowShape now;    // as the course has them
+    int earlierPaperCount = 0;        // the marks file's paper count before, when that changed
+};
+
+// A course update changes every per-paper file alike (and the marks file's
+// paper count with it); one file alone off its template's shape was changed
+// by hand or by the disk. Nothing when the faulty files show no update.
+std::optional<CourseChange> courseChange(const QMap<ProgressFile, QByteArray> &faulty,
+                                         const QMap<ProgressFile, QByteArray> &templates, int paperCount)
+{
+    using namespace ProgressSalvage;
+    const auto now = rowShape(templates.value(ProgressFile::FirstAnswers));
+    if (!now)
+        return std::nullopt;
+    std::optional<RowShape> earlier;
+    int changedFiles = 0;
+    for (auto it = faulty.cbegin(); it != faulty.cend(); ++it) {
+        const auto shape = isPerPaper(it.key()) ? rowShape(it.value()) : std::nullopt;
+        if (!shape || shape == rowShape(templates.value(it.key())))
+            continue;
+        if (earlier && earlier != shape)
+            return std::nullopt;
+        earlier = shape;
+        ++changedFiles;
+    }
+    int earlierCount = 0;
+    if (faulty.contains(ProgressFile::Marks)) {
+        const auto count = marksShape(faulty.value(ProgressFile::Marks));
+        if (count && *count != paperCount)
+            earlierCount = *count;
+    }
+    if ((earlier && earlierCount > 0 && earlier->size() != earlierCount) || (changedFiles < 2 && earlierCount == 0))
+        return std::nullopt;
+    RowShape before = earlier ? *earlier : *now;
+    if (!earlier)
+        before.resize(earlierCount, 0);
+    return CourseChange{before, *now, earlierCount};
+}
+
 void undoKeptAside(const QList<Mend> &mends)
 {
     for (const Mend &mend : mends) {
@@ -189,9 +232,12 @@ void ProgressStore::checkSubject(int subject, QList<ProgressProblem> &problems)
     }
 
     QMap<ProgressFile, QByteArray> faulty;
+    QMap<ProgressFile, QByteArray> templates;
     for (ProgressFile file : ProgressFiles::all()) {
         const QString filePath = path(file, subject);
         const auto pattern = templateBytes(file, subject);
+        if (pattern)
+            templates.insert(file, *pattern);
         QString error;
         if (entryKind(filePath) == EntryKind::Missing) {
             if (!pattern)
@@ -219,34 +265,10 @@ void ProgressStore::checkSubject(int subject, QList<ProgressProblem> &problems)
     if (faulty.isEmpty())
         return;
 
-    // A course update changes every per-paper file alike (and the marks
-    // file's paper count with it); one file alone off its template's shape
-    // was changed by hand or by the disk.
-    const auto freshShape = rowShape(*templateBytes(ProgressFile::FirstAnswers, subject));
-    std::optional<RowShape> earlier;
-    bool agree = freshShape.has_value();
-    int changedFiles = 0;
-    for (auto it = faulty.cbegin(); it != faulty.cend(); ++it) {
-        const auto shape = isPerPaper(it.key()) ? rowShape(it.value()) : std::nullopt;
-        if (!shape || shape == rowShape(*templateBytes(it.key(), subject)))
-            continue;
-        agree = agree && (!earlier || earlier == shape);
-        earlier = shape;
-        ++changedFiles;
-    }
-    int earlierCount = 0;
-    if (faulty.contains(ProgressFile::Marks)) {
-        const auto count = marksShape(faulty.value(ProgressFile::Marks));
-        if (count && *count != p)
-            earlierCount = *count;
-    }
-    if (earlier && earlierCount > 0 && earlier->size() != earlierCount)
-        agree = false;
-    const bool updated = agree && (changedFiles >= 2 || earlierCount > 0);
-    RowShape before = earlier ? *earlier : freshShape.value_or(RowShape());
-    if (updated && !earlier)
-        before.resize(earlierCount, 0);
-    const RowShape now = freshShape.value_or(RowShape());
+    const std::optional<CourseChange> change = courseChange(faulty, templates, p);
+    const bool updated = change.has_value();
+    const RowShape before = change ? change->before : RowShape();
+    const int earlierCount = change ? change->earlierPaperCount : 0;
 
     QList<Mend> mends;
     for (auto it = faulty.cbegin(); it != faulty.cend(); ++it) {
@@ -330,14 +352,14 @@ void ProgressStore::checkSubject(int subject, QList<ProgressProblem> &problems)
             problems.append(problem);
         } else if (!update) {
             QList<int> papers;
-            for (int paper = 1; paper <= std::max(before.size(), now.size()); ++paper) {
-                if (before.value(paper - 1, -1) != now.value(paper - 1, -1))
+            for (int paper = 1; paper <= std::max(before.size(), change->now.size()); ++paper) {
+                if (before.value(paper - 1, -1) != change->now.value(paper - 1, -1))
                     papers.append(paper);
             }
             update = ProgressProblem{mend.problem.path, mend.kept->path, ProgressProblem::CourseUpdated, subject,
                                      papers,
                                      ProgressNotes::courseUpdated(
-                                         m_course, subject, before, now, m_dataDir,
+                                         m_course, subject, before, change->now, m_dataDir,
                                          QStringLiteral("-before-update-")
                                              + stamp.toString(QStringLiteral("yyyyMMdd-HHmmss")))};
         }
