@@ -3,6 +3,7 @@
 #include "embeddedcourse.h"
 #include "main_window/contents.h"
 #include "progress/datafolder.h"
+#include "pupilfolder.h"
 #include "pupils/pupils.h"
 #include "pupilswindow.h"
 #include "sessionend.h"
@@ -100,31 +101,6 @@ int refuse(const QString &text)
     return 1;
 }
 
-// Makes the pupil's folder ready for this run and takes its lock; empty when
-// it is this run's now, otherwise why not, as the whole message to show.
-QString openPupil(const Pupil &pupil, std::unique_ptr<DataFolder> &opened)
-{
-    auto folder = std::make_unique<DataFolder>(pupil.folder);
-    QString error;
-    if (!folder->create(&error))
-        return QApplication::translate("main", "Quorvale cannot keep %1's progress in %2. %3")
-            .arg(pupil.name, QDir::toNativeSeparators(pupil.folder), error);
-    switch (folder->lock(&error)) {
-    case DataFolder::Lock::HeldByAnother:
-        return QApplication::translate("main", "%1 is practising in another copy of Quorvale already. A pupil can be "
-                                               "open in only one copy at a time.")
-            .arg(pupil.name);
-    case DataFolder::Lock::Failed:
-        return QApplication::translate("main", "Quorvale cannot keep %1's progress in %2. %3")
-            .arg(pupil.name, QDir::toNativeSeparators(pupil.folder), error);
-    case DataFolder::Lock::Taken:
-        break;
-    }
-    folder->removeLeftovers();
-    opened = std::move(folder);
-    return QString();
-}
-
 // "Who is practising?" until a pupil is opened; nothing when the window was
 // closed without one.
 std::optional<Pupil> choosePupil(Pupils &pupils, const CoursePackage &package, const QString &listProblem,
@@ -138,7 +114,7 @@ std::optional<Pupil> choosePupil(Pupils &pupils, const CoursePackage &package, c
     if (!listProblem.isEmpty())
         dialogs->tell(nullptr, QStringLiteral("Quorvale"), listProblem);
     PupilsWindow window(pupils, pictures, pointer, dialogs);
-    window.setOpener([&opened](const Pupil &pupil) { return openPupil(pupil, opened); });
+    window.setOpener([&opened](const Pupil &pupil) { return openPupilFolder(pupil, opened); });
     window.showPupils(QString(), nullptr);
     window.exec();
     return window.opened();
@@ -195,7 +171,7 @@ int main(int argc, char *argv[])
             pupil = pupils.list().constFirst();
         }
         if (pupil) {
-            const QString refusal = openPupil(*pupil, dataFolder);
+            const QString refusal = openPupilFolder(*pupil, dataFolder);
             if (!refusal.isEmpty())
                 return refuse(refusal);
         } else {
