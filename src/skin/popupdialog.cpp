@@ -8,12 +8,17 @@
 #include "twips.h"
 
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
 constexpr int InnerWidth = 265;  // 3975 twips
 constexpr int InnerHeight = 150; // 2250 twips
 constexpr int Margin = 16; // 240 twips
+constexpr int RightMargin = 15;
+constexpr int WidestMessage = 560; // a long message widens the dialog up to this much
 
 } // namespace
 
@@ -35,7 +40,17 @@ PopUpDialog::PopUpDialog(std::shared_ptr<PictureCache> pictures, PointerSource p
     font.setFamilies({QStringLiteral("Arial")});
     font.setPointSizeF(8.25);
     m_message->setFont(font);
-    m_message->move(m_info->x() + m_info->width() + twips(150), m_info->y());
+    // A message too long for the screen scrolls inside the dialog; the
+    // scroll area is then a Tab stop, so arrows and Page Down read on.
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("MessageScroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setWidget(m_message);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_message->setAutoFillBackground(false);
+    m_scroll->move(m_info->x() + m_info->width() + twips(150), m_info->y());
 
     // Named from the start, so that even the hidden second button of a
     // notice is no unnamed control to a screen reader.
@@ -58,14 +73,30 @@ void PopUpDialog::CallPop(const QString &title, const QString &message, int numb
 
     // A one-line message sits level with the middle of the picture.
     const int messageTop = m_info->y() + (message.size() < 33 ? 7 : 0);
-    const int messageWidth = twips(2880);
-    const int messageHeight = m_message->heightForWidth(messageWidth);
-    m_message->setGeometry(m_message->x(), messageTop, messageWidth, messageHeight);
+    const int messageLeft = m_scroll->x();
+    const int chrome = messageTop + Margin + ButtonHeight + Margin;
+    const QRect screenArea = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int tallest = qMax(InnerHeight, screenArea.height() - 2 * Margin) - chrome;
 
-    // Messages of the program's own fit the design height; a longer one makes
-    // the dialog taller rather than running behind the buttons.
-    const int needed = messageTop + messageHeight + Margin + ButtonHeight + Margin;
-    resize(InnerWidth, qMax(InnerHeight, needed));
+    // Messages of the program's own fit the design size; a longer one (what
+    // the program put right in several files) first widens the dialog, to
+    // about half the screen's height, then makes it taller, and past the
+    // screen's height it scrolls rather than running off the screen.
+    int messageWidth = twips(2880);
+    const int widest = qMax(messageWidth, qMin(WidestMessage, screenArea.width() - messageLeft - RightMargin));
+    while (m_message->heightForWidth(messageWidth) > screenArea.height() / 2 && messageWidth < widest)
+        messageWidth = qMin(widest, messageWidth + 64);
+    const int messageHeight = m_message->heightForWidth(messageWidth);
+    const bool scrolls = messageHeight > tallest;
+    const int scrollBar = scrolls ? m_scroll->verticalScrollBar()->sizeHint().width() : 0;
+    m_message->resize(messageWidth, scrolls ? m_message->heightForWidth(messageWidth) : messageHeight);
+    m_scroll->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    m_scroll->setFocusPolicy(scrolls ? Qt::TabFocus : Qt::NoFocus);
+    m_scroll->setGeometry(messageLeft, messageTop, messageWidth + scrollBar, qMin(messageHeight, tallest));
+    m_scroll->verticalScrollBar()->setValue(0);
+
+    resize(qMax(InnerWidth, m_scroll->x() + m_scroll->width() + RightMargin),
+           qMax(InnerHeight, messageTop + m_scroll->height() + Margin + ButtonHeight + Margin));
 
     const int buttonTop = height() - ButtonHeight - Margin;
     if (numberOfButtons == 1) {
@@ -75,7 +106,7 @@ void PopUpDialog::CallPop(const QString &title, const QString &message, int numb
         m_first->caption()->setText(QStringLiteral("OK"));
         m_first->setHint(QStringLiteral("OK"));
     } else {
-        m_first->move(m_message->x(), buttonTop);
+        m_first->move(m_scroll->x(), buttonTop);
         m_second->move(m_first->x() + ButtonWidth + 10, buttonTop);
         m_first->setVisible(true);
         m_second->setVisible(true);

@@ -5,6 +5,7 @@
 class ImageButton;
 class PictureBox;
 class QLabel;
+class QScrollArea;
 
 // The program's own message box, in the same skin as its windows: a title,
 // the information picture, a message and one ("OK") or two ("Yes", "No")
@@ -32,6 +33,7 @@ private:
 
     PictureBox *m_info;
     QLabel *m_message;
+    QScrollArea *m_scroll;
     ImageButton *m_first;
     ImageButton *m_second;
     bool m_response = false;

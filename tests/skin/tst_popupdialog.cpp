@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 // The pop-up dialog: its layout for one and two buttons, its answer, which
@@ -22,6 +24,8 @@ private slots:
     void layout_data();
     void layout();
     void centredOverMaster();
+    void longMessagesStayOnTheScreen_data();
+    void longMessagesStayOnTheScreen();
     void allCornersCut();
     void answer_data();
     void answer();
@@ -86,15 +90,16 @@ void TestPopUpDialog::layout()
     auto *second = popUp->findChild<ImageButton *>(QStringLiteral("But2"));
     QCOMPARE(popUp->findChild<QLabel *>(QStringLiteral("lblTitle"))->text(), QStringLiteral("Marking"));
     QCOMPARE(text->text(), message);
-    QCOMPARE(text->y(), info->y() + messageDrop);
-    QCOMPARE(text->x(), info->x() + info->width() + 10);
+    const QPoint textAt = text->mapTo(popUp.get(), QPoint());
+    QCOMPARE(textAt.y(), info->y() + messageDrop);
+    QCOMPARE(textAt.x(), info->x() + info->width() + 10);
     QCOMPARE(first->caption()->text(), firstCaption);
     QCOMPARE(second->isVisible(), secondShown);
     QCOMPARE(first->y(), 150 - 25 - 16);
     if (buttons == 1) {
         QCOMPARE(first->x(), (265 - 80) / 2);
     } else {
-        QCOMPARE(first->x(), text->x());
+        QCOMPARE(first->x(), textAt.x());
         QCOMPARE(second->x(), first->x() + 80 + 10);
         QCOMPARE(second->caption()->text(), QStringLiteral("No"));
     }
@@ -108,6 +113,42 @@ void TestPopUpDialog::centredOverMaster()
     popUp->CallPop(QStringLiteral("Quorvale"), QStringLiteral("Paper saved"), 1, &master);
     const QRect over = master.frameGeometry();
     QCOMPARE(popUp->pos(), QPoint(over.x() + (over.width() - 265) / 2, over.y() + (over.height() - 150) / 2));
+}
+
+// What the program put right in several files makes a long message: the
+// dialog widens, then grows, and never runs off the screen; the whole text
+// can still be read by scrolling, from the keyboard too.
+void TestPopUpDialog::longMessagesStayOnTheScreen_data()
+{
+    QTest::addColumn<int>("paragraphs");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("three: taller") << 3 << false;
+    QTest::newRow("forty: wider and scrolled") << 40 << true;
+}
+
+void TestPopUpDialog::longMessagesStayOnTheScreen()
+{
+    QFETCH(int, paragraphs);
+    QFETCH(bool, scrolls);
+    const QString paragraph = QStringLiteral("The file of your English answers had a fault on one line. Every other "
+                                             "row was kept, and the file as it was is kept beside it.");
+    QStringList text(paragraphs, paragraph);
+    auto popUp = dialog();
+    popUp->CallPop(QStringLiteral("Quorvale"), text.join(QStringLiteral("\n\n")), 1, nullptr);
+    popUp->show();
+    QVERIFY(QTest::qWaitForWindowExposed(popUp.get()));
+
+    const QRect screenArea = popUp->screen()->availableGeometry();
+    QCOMPARE(popUp->width() > 265, scrolls);
+    QVERIFY(popUp->height() > 150);
+    QVERIFY(popUp->width() <= screenArea.width());
+    QVERIFY(popUp->height() <= screenArea.height());
+    auto *scroll = popUp->findChild<QScrollArea *>(QStringLiteral("MessageScroll"));
+    QCOMPARE(scroll->verticalScrollBar()->maximum() > 0, scrolls);
+    QCOMPARE(scroll->focusPolicy() == Qt::TabFocus, scrolls);
+    auto *first = popUp->findChild<ImageButton *>(QStringLiteral("But1"));
+    QVERIFY(first->y() + first->height() <= popUp->height());
+    QVERIFY(scroll->y() + scroll->height() <= first->y());
 }
 
 void TestPopUpDialog::allCornersCut()
