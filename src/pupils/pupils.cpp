@@ -76,8 +76,19 @@ bool holdsName(const QString &folder, const QString &name)
     });
 }
 
+// Makes a folder of the data folder's own (pupils/, a pupil's, removed
+// pupils/) unless there is one; a link, or anything else, standing there is
+// refused and never written through.
 bool makeFolder(const QString &path, QString *error)
 {
+    const EntryKind kind = entryKind(path);
+    if (kind == EntryKind::Folder)
+        return true;
+    if (kind != EntryKind::Missing) {
+        if (error)
+            *error = refusedEntryText(path);
+        return false;
+    }
     return DataFolder(path).create(error);
 }
 
@@ -186,6 +197,13 @@ QList<Pupils::Entry> Pupils::readEntries(QString *error) const
             entries.append(entry);
     };
 
+    const EntryKind folderKind = entryKind(pupilsFolder());
+    if (folderKind != EntryKind::Folder && folderKind != EntryKind::Missing) {
+        if (error)
+            *error = refusedEntryText(pupilsFolder());
+        take({DataFolderEntry, m_accountName});
+        return entries;
+    }
     const EntryKind listKind = entryKind(listPath());
     if (listKind == EntryKind::Missing) {
         // Nothing was ever changed: the data folder is the one pupil.

@@ -298,19 +298,39 @@ private slots:
         QCOMPARE(pupils.find(u"Anna Maria"_qs)->folder, dir.filePath(u"pupils/Anna"_qs));
     }
 
-    void aListThatIsALinkIsNotRead()
+    // The list and the folder of pupils are used only when they are what they
+    // claim to be: a link standing for either is neither read nor written
+    // through.
+    void linksAreNotFollowed_data()
     {
+        QTest::addColumn<QString>("link");   // in the data folder
+        QTest::addColumn<QString>("target"); // in the data folder
+        QTest::newRow("the list") << "pupils/names.txt" << "other.txt";
+        QTest::newRow("the folder of pupils") << "pupils" << "other";
+    }
+
+    void linksAreNotFollowed()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, target);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkpath(u"pupils"_qs));
+        QVERIFY(QDir(dir.path()).mkpath(u"other"_qs));
         writeFile(dir.filePath(u"other.txt"_qs), ".\tMallory\n");
-        QVERIFY(QFile::link(dir.filePath(u"other.txt"_qs), dir.filePath(u"pupils/names.txt"_qs)));
+        writeFile(dir.filePath(u"other/names.txt"_qs), ".\tMallory\n");
+        QDir(dir.path()).rmdir(link);
+        QVERIFY(QFile::link(dir.filePath(target), dir.filePath(link)));
+        const QMap<QString, QByteArray> before = tree(dir.filePath(u"other"_qs));
+
         Pupils pupils(dir.path(), u"Jamie"_qs);
         QString error;
         QVERIFY(!pupils.load(&error));
-        QVERIFY(error.contains(u"link"_qs));
+        QVERIFY2(error.contains(u"link"_qs), qPrintable(error));
         QVERIFY(!pupils.find(u"Mallory"_qs));
         QVERIFY(!pupils.add(u"Anna"_qs));
+        QVERIFY(!pupils.rename(u"Jamie"_qs, u"Anna"_qs));
         QCOMPARE(readFile(dir.filePath(u"other.txt"_qs)), QByteArray(".\tMallory\n"));
+        QCOMPARE(tree(dir.filePath(u"other"_qs)), before);
     }
 };
 
