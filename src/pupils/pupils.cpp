@@ -187,14 +187,29 @@ QString Pupils::folderPath(const QString &folder) const
 QList<Pupils::Entry> Pupils::readEntries(QString *error) const
 {
     QList<Entry> entries;
-    const auto taken = [&entries](const Entry &entry) {
-        return std::any_of(entries.cbegin(), entries.cend(), [&entry](const Entry &other) {
-            return other.folder == entry.folder || PupilName::same(other.name, entry.name);
-        });
+    const auto nameTaken = [&entries](const QString &name) {
+        return std::any_of(entries.cbegin(), entries.cend(),
+                           [&name](const Entry &other) { return PupilName::same(other.name, name); });
     };
+    // No folder is left without its pupil: a name the list holds twice (or
+    // a folder's name that another pupil has) gets a number, and a name that
+    // breaks the rules (a hand-edited list) becomes the folder's.
     const auto take = [&](const Entry &entry) {
-        if (PupilName::fault(entry.name).isEmpty() && !taken(entry))
-            entries.append(entry);
+        const bool folderTaken = std::any_of(entries.cbegin(), entries.cend(),
+                                             [&entry](const Entry &other) { return other.folder == entry.folder; });
+        if (folderTaken)
+            return;
+        QString name = entry.name;
+        if (!PupilName::fault(name).isEmpty())
+            name = PupilName::fault(entry.folder).isEmpty() ? entry.folder : QStringLiteral("Pupil");
+        const QString base = name;
+        for (int number = 2; nameTaken(name); ++number) {
+            const QString suffix = QStringLiteral(" %1").arg(number);
+            name = PupilName::normalised(base.left(PupilName::MaxLength - suffix.size()) + suffix);
+            if (!PupilName::fault(name).isEmpty())
+                name = QStringLiteral("Pupil") + suffix;
+        }
+        entries.append({entry.folder, name});
     };
 
     const EntryKind folderKind = entryKind(pupilsFolder());

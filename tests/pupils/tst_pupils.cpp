@@ -273,8 +273,9 @@ private slots:
     }
 
     // Folders in pupils/ that the list does not name are pupils of their
-    // folders' names; names the list holds twice, or that break the rules,
-    // and links, are not.
+    // folders' names, links and hidden folders aside; a name the list holds
+    // twice gets a number, one that breaks the rules the folder's name, so
+    // no pupil's folder is lost from sight.
     void listAndFoldersAgree()
     {
         QTemporaryDir dir;
@@ -294,13 +295,27 @@ private slots:
                                                         "no tab here\n");
         Pupils pupils(dir.path(), u"someone"_qs);
         QVERIFY(pupils.load());
-        QCOMPARE(names(pupils), (QStringList{u"a b"_qs, u"Anna Maria"_qs, u"Ben"_qs, u"Jamie"_qs}));
+        QCOMPARE(names(pupils), (QStringList{u"a b"_qs, u"Anna Maria"_qs, u"anna maria 2"_qs, u"Ben"_qs,
+                                             u"Jamie"_qs, u"Pupil 4"_qs}));
         QCOMPARE(pupils.find(u"Anna Maria"_qs)->folder, dir.filePath(u"pupils/Anna"_qs));
+        QCOMPARE(pupils.find(u"anna maria 2"_qs)->folder, dir.filePath(u"pupils/Pupil 3"_qs));
+        QCOMPARE(pupils.find(u"jamie"_qs)->folder, dir.path());
     }
 
     // The list and the folder of pupils are used only when they are what they
     // claim to be: a link standing for either is neither read nor written
     // through.
+    // The list lost, with the account's name the same as a pupil's folder.
+    void listLostWithANameTwice()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(u"pupils/Anna"_qs));
+        Pupils pupils(dir.path(), u"anna"_qs);
+        QVERIFY(pupils.load());
+        QCOMPARE(names(pupils), (QStringList{u"anna"_qs, u"Anna 2"_qs}));
+        QCOMPARE(pupils.find(u"Anna 2"_qs)->folder, dir.filePath(u"pupils/Anna"_qs));
+    }
+
     void linksAreNotFollowed_data()
     {
         QTest::addColumn<QString>("link");   // in the data folder
