@@ -86,6 +86,8 @@ PupilsWindow::PupilsWindow(Pupils &pupils, std::shared_ptr<PictureCache> picture
     m_list->setAccessibleName(tr("Pupils"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setUniformItemSizes(true);
+    // Rows a little taller than the names, easier to hit.
+    m_list->setStyleSheet(QStringLiteral("QListWidget::item { padding: 2px; }"));
     QFont names = font;
     names.setPointSizeF(11);
     m_list->setFont(names);
