@@ -375,12 +375,14 @@ bool Pupils::rename(const QString &name, const QString &typed, QString *error)
     return true;
 }
 
-// Moves every entry of the data folder that belongs to its pupil (all but the
-// other pupils, the pupils removed and the lock this program holds) into
-// aside; on a failure, moves back what was moved.
+// Moves every entry of the data folder that belongs to its pupil into aside:
+// all but the other pupils, the pupils removed, the lock this program holds
+// and the skin's pictures, which "Who is practising?" is drawn from and every
+// start writes again. On a failure, moves back what was moved.
 bool Pupils::removeDataFolderPupil(const QString &aside, QString *error) const
 {
-    const QSet<QString> kept{QStringLiteral("pupils"), QStringLiteral("removed pupils"), LockName};
+    const QSet<QString> kept{QStringLiteral("pupils"), QStringLiteral("removed pupils"), LockName,
+                             QStringLiteral("Graphics")};
     const QStringList names = QDir(m_dataFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
                                                            | QDir::NoDotAndDotDot);
     if (::mkdir(QFile::encodeName(aside).constData(), 0700) != 0)

@@ -240,9 +240,12 @@ private slots:
         QString where;
         QString error;
         QVERIFY2(pupils.remove(u"Jamie"_qs, Today, &where, &error), qPrintable(error));
-        QCOMPARE(tree(where), jamiesFiles);
+        // The skin's pictures stay for the pupils' window.
+        QMap<QString, QByteArray> moved = jamiesFiles;
+        moved.remove(u"Graphics/home_on.bmp"_qs);
+        QCOMPARE(tree(where), moved);
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 (QStringList{u"pupils"_qs, u"removed pupils"_qs}));
+                 (QStringList{u"Graphics"_qs, u"pupils"_qs, u"removed pupils"_qs}));
         QCOMPARE(readFile(anna->folder + u"/marks1QP.txt"_qs), QByteArray("#FSE#>100>\r\n"));
         Pupils again(dir.path(), u"Jamie"_qs);
         QVERIFY(again.load());
