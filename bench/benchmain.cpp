@@ -140,7 +140,7 @@ QString writeResource(const CoursePackage &package, int number, const QString &p
 // papers marked.
 void fillUsedFolder(const CoursePackage &package, const QString &folder)
 {
-    ProgressStore store(package, folder, CourseModel::load(package, folder));
+    ProgressStore store(package, folder, CourseModel::load(package));
     store.EnsureProgressFiles();
     for (int subject : store.course().presentSubjects()) {
         for (int paper = 1; paper <= store.course().subject(subject).paperCount; paper += 2) {
@@ -161,7 +161,7 @@ double markingMs(const QString &course, int paperIndex)
 {
     const CoursePackage package = CoursePackage::fromFolder(course);
     QTemporaryDir dir;
-    ProgressStore store(package, dir.path(), CourseModel::load(package, dir.path()));
+    ProgressStore store(package, dir.path(), CourseModel::load(package));
     store.EnsureProgressFiles();
     auto attempt = PaperAttempt::open(package, store, {1, paperIndex, 1, 1, u"Marking"_qs}).attempt;
     if (!attempt)

@@ -68,8 +68,3 @@ CourseModel CourseModel::load(const CoursePackage &package)
     }
     return model;
 }
-
-CourseModel CourseModel::load(const CoursePackage &package, const QString &)
-{
-    return load(package);
-}

@@ -38,7 +38,4 @@ struct CourseModel
     // Reads the descriptor straight from the package; a package without one
     // gives an empty model (no subjects).
     static CourseModel load(const CoursePackage &package);
-    // The same; for callers written when the descriptor went through a
-    // scratch file in the data folder.
-    static CourseModel load(const CoursePackage &package, const QString &dataDir);
 };

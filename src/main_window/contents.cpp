@@ -237,7 +237,7 @@ void Contents::start()
     LoadFramePictures();
     layoutWindow();
 
-    m_course = CourseModel::load(m_package, m_dataDir);
+    m_course = CourseModel::load(m_package);
     m_store = std::make_unique<ProgressStore>(m_package, m_dataDir, m_course);
     const QList<ProgressProblem> setAside = m_store->EnsureProgressFiles();
 

@@ -1,10 +1,13 @@
 #include "progressnotes.h"
 
 #include "course/coursemodel.h"
+#include "course/plainfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+#include <cerrno>
 
 namespace ProgressNotes {
 
@@ -76,6 +79,16 @@ QString workWords(const CourseModel &course, const QString &what)
     if (what.startsWith(puttingRightTag) && parts.size() == 3)
         return tr("the putting right of your %1 files").arg(subjectName(course, parts.at(2).toInt()));
     return tr("a change to your results");
+}
+
+// What the pupil can do about a write that failed for reason.
+QString whatToDo(const QString &reason)
+{
+    for (int full : {ENOSPC, EDQUOT}) {
+        if (reason.contains(fileFaultText({}, full, FileUse::Writing)))
+            return tr("free some space and try again");
+    }
+    return tr("once that is put right, try again");
 }
 
 } // namespace
@@ -202,23 +215,34 @@ QString courseUpdated(const CourseModel &course, int subject, const ProgressSalv
 QString notKept(const CourseModel &course, ProgressFile file, int subject, const QString &path,
                 const QString &reason)
 {
-    return tr("%1 has a fault, and it could not be kept aside before being put right: %2 It was left as it is, and "
-              "the %3 papers cannot be opened until it can be kept; free some space and try again.")
-        .arg(fileIntro(course, file, subject, path), reason, subjectName(course, subject));
+    return tr("%1 has a fault, and it could not be kept aside before being put right. %2 It was left as it is, and "
+              "the %3 papers cannot be opened until it can be kept: %4.")
+        .arg(fileIntro(course, file, subject, path), reason, subjectName(course, subject), whatToDo(reason));
 }
 
-QString notCreated(const CourseModel &course, ProgressFile file, int subject, const QString &path,
+QString notCreated(const CourseModel &course, int subject, const QList<std::pair<ProgressFile, QString>> &files,
                    const QString &reason)
 {
-    return tr("%1 is missing and could not be made afresh: %2").arg(fileIntro(course, file, subject, path), reason);
+    if (files.size() == 1)
+        return tr("%1 is missing and could not be made afresh. %2")
+            .arg(fileIntro(course, files.first().first, subject, files.first().second), reason);
+    if (files.size() == int(ProgressFiles::all().size()))
+        return tr("None of the files that keep your %1 results could be made. %2")
+            .arg(subjectName(course, subject), reason);
+    QStringList names;
+    for (const auto &[file, path] : files)
+        names.append(tr("%1 (%2)").arg(fileWords(course, file, subject), QFileInfo(path).fileName()));
+    const QString last = names.takeLast();
+    return tr("The files of %1 and %2 are missing and could not be made afresh. %3")
+        .arg(names.join(QStringLiteral(", ")), last, reason);
 }
 
 QString notPutRight(const CourseModel &course, ProgressFile file, int subject, const QString &path,
                     const QString &reason)
 {
-    return tr("%1 has a fault, and it could not be put right: %2 It was left as it is, and the %3 papers cannot be "
-              "opened until it can be; free some space and try again.")
-        .arg(fileIntro(course, file, subject, path), reason, subjectName(course, subject));
+    return tr("%1 has a fault, and it could not be put right. %2 It was left as it is, and the %3 papers cannot be "
+              "opened until it can be: %4.")
+        .arg(fileIntro(course, file, subject, path), reason, subjectName(course, subject), whatToDo(reason));
 }
 
 QString unusable(const CourseModel &course, int subject, const QString &reason)
@@ -245,7 +269,7 @@ QString notFinished(const CourseModel &course, const QString &what, const QStrin
 {
     QString words = workWords(course, what);
     words[0] = words.at(0).toUpper();
-    return tr("%1 was cut short when Quorvale last stopped, and it could not be finished yet: %2 Nothing is lost; "
+    return tr("%1 was cut short when Quorvale last stopped, and it could not be finished yet. %2 Nothing is lost; "
               "Quorvale tries again at its next start.")
         .arg(words, reason);
 }

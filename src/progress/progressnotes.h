@@ -38,7 +38,7 @@ QString notKept(const CourseModel &course, ProgressFile file, int subject, const
 
 // A missing file that could not be made from its template, or a faulty one
 // that was kept aside but could not be put right (reason: a full sentence).
-QString notCreated(const CourseModel &course, ProgressFile file, int subject, const QString &path,
+QString notCreated(const CourseModel &course, int subject, const QList<std::pair<ProgressFile, QString>> &files,
                    const QString &reason);
 QString notPutRight(const CourseModel &course, ProgressFile file, int subject, const QString &path,
                     const QString &reason);

@@ -233,6 +233,8 @@ void ProgressStore::checkSubject(int subject, QList<ProgressProblem> &problems)
 
     QMap<ProgressFile, QByteArray> faulty;
     QMap<ProgressFile, QByteArray> templates;
+    // Files that could not be made, by reason: told once for each reason.
+    QMap<QString, QList<std::pair<ProgressFile, QString>>> notCreated;
     for (ProgressFile file : ProgressFiles::all()) {
         const QString filePath = path(file, subject);
         const auto pattern = templateBytes(file, subject);
@@ -244,8 +246,7 @@ void ProgressStore::checkSubject(int subject, QList<ProgressProblem> &problems)
                 error = missingFromCourseText(ProgressFiles::templateNumber(file, subject));
             else if (writeFileAtomically(filePath, *pattern, &error))
                 continue;
-            problems.append({filePath, QString(), ProgressProblem::NotCreated, subject, {},
-                             ProgressNotes::notCreated(m_course, file, subject, filePath, error)});
+            notCreated[error].append({file, filePath});
             continue;
         }
         // Without a template there is nothing to check the file against.
@@ -261,6 +262,10 @@ void ProgressStore::checkSubject(int subject, QList<ProgressProblem> &problems)
         }
         if (!isSound(file, subject, *bytes))
             faulty.insert(file, *bytes);
+    }
+    for (auto it = notCreated.cbegin(); it != notCreated.cend(); ++it) {
+        problems.append({it.value().first().second, QString(), ProgressProblem::NotCreated, subject, {},
+                         ProgressNotes::notCreated(m_course, subject, it.value(), it.key())});
     }
     if (faulty.isEmpty())
         return;
@@ -376,11 +381,18 @@ bool ProgressStore::finishInterruptedWork(QList<ProgressProblem> &problems)
     const ProgressJournal::Replay replay = journal.replay();
     if (!replay.found)
         return true;
-    ProgressProblem problem{journal.path(), replay.keptAs, ProgressProblem::Finished};
-    // A marking's line names its subject, attempt and paper.
-    if (const QStringList work = replay.what.split(u' '); work.size() == 4) {
+    ProgressProblem problem;
+    problem.path = journal.path();
+    problem.keptAs = replay.keptAs;
+    problem.kind = ProgressProblem::Finished;
+    // A marking's line names its subject, attempt and paper; a putting
+    // right, its subject.
+    const QStringList work = replay.what.split(u' ');
+    if (work.size() == 4) {
         problem.subject = work.at(1).toInt();
         problem.papers = {work.at(3).toInt()};
+    } else if (work.size() == 3) {
+        problem.subject = work.at(2).toInt();
     }
     if (!replay.keptAs.isEmpty()) {
         problem.kind = ProgressProblem::SetAside;

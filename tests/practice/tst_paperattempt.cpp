@@ -52,7 +52,7 @@ class Workspace
 public:
     explicit Workspace(const QString &courseFolder = fixtureFolder)
         : package(CoursePackage::fromFolder(courseFolder))
-        , store(package, dir.path(), CourseModel::load(package, dir.path()))
+        , store(package, dir.path(), CourseModel::load(package))
     {
         if (!store.EnsureProgressFiles().isEmpty())
             qFatal("fresh progress files reported damaged");
@@ -117,6 +117,8 @@ private slots:
     void opensWithSavedAnswers();
     void aPaperThatCannotWorkDoesNotOpen_data();
     void aPaperThatCannotWorkDoesNotOpen();
+    void aFaultyFileIsPutRightBeforeThePaperOpens_data();
+    void aFaultyFileIsPutRightBeforeThePaperOpens();
     void rowsShorterThanThePaperReadAsBlank();
     void pagesMoveWithinThePaper();
     void aPageThatCannotBeWrittenKeepsTheCurrentOne();
@@ -205,9 +207,6 @@ void TestPaperAttempt::aPaperThatCannotWorkDoesNotOpen_data()
     QTest::newRow("no page list record") << u"30012"_qs << QString() << QByteArray("...\r\n#101#>15001\r\n...\r\n") << 2;
     QTest::newRow("marks table without the page")
         << u"30015"_qs << QString() << QByteArray("...\r\n#15001#>1\r\n...\r\n") << 2;
-    QTest::newRow("answers file damaged") << QString() << u"first1FX.txt"_qs << QByteArray("garbage\r\n") << 2;
-    QTest::newRow("results file damaged") << QString() << u"fresults1FX.txt"_qs << QByteArray("#101#>\r\n") << 2;
-    QTest::newRow("marks file damaged") << QString() << u"marks1FX.txt"_qs << QByteArray("#FSE#>\r\n") << 2;
     QTest::newRow("paper beyond the subject") << QString() << QString() << none << 11;
 }
 
@@ -234,6 +233,38 @@ void TestPaperAttempt::aPaperThatCannotWorkDoesNotOpen()
     QVERIFY(!opened.attempt);
     QVERIFY(!opened.problem.isEmpty());
     QCOMPARE(snapshot(ws.dir.path()), before);
+}
+
+// A faulty progress file does not keep the paper shut: it is kept aside
+// exactly as it was, put right, and the pupil is told.
+void TestPaperAttempt::aFaultyFileIsPutRightBeforeThePaperOpens_data()
+{
+    QTest::addColumn<QString>("dataFile");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("answers file") << u"first1FX.txt"_qs << QByteArray("garbage\r\n");
+    QTest::newRow("results file") << u"fresults1FX.txt"_qs << QByteArray("#101#>\r\n");
+    QTest::newRow("marks file") << u"marks1FX.txt"_qs << QByteArray("#FSE#>\r\n");
+}
+
+void TestPaperAttempt::aFaultyFileIsPutRightBeforeThePaperOpens()
+{
+    QFETCH(QString, dataFile);
+    QFETCH(QByteArray, bytes);
+
+    CourseCopy course;
+    Workspace ws(course.folder());
+    writeFile(ws.dir.filePath(dataFile), bytes);
+
+    const auto opened = ws.open(1, 2);
+    QVERIFY2(opened.attempt, qPrintable(opened.problem));
+    QCOMPARE(opened.notes.size(), 1);
+    const QStringList kept = QDir(ws.dir.path()).entryList({dataFile.chopped(4) + u"-damaged-*"_qs});
+    QCOMPARE(kept.size(), 1);
+    QFile keptFile(ws.dir.filePath(kept.first()));
+    QVERIFY(keptFile.open(QIODevice::ReadOnly));
+    QCOMPARE(keptFile.readAll(), bytes);
+    QVERIFY(opened.notes.first().contains(kept.first()));
 }
 
 void TestPaperAttempt::rowsShorterThanThePaperReadAsBlank()

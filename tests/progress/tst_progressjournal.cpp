@@ -389,7 +389,7 @@ private slots:
             QCOMPARE(problems.first().kind, ProgressProblem::NotKept);
             QCOMPARE(problems.first().subject, 1);
             QCOMPARE(problems.first().papers, QList<int>{1});
-            QVERIFY2(problems.first().message.startsWith(cutShort + u", and it could not be finished yet: "_qs),
+            QVERIFY2(problems.first().message.startsWith(cutShort + u", and it could not be finished yet. "_qs),
                      qPrintable(problems.first().message));
             const StoreResult saved = store.saveAnswers(1, 1, 2, QStringList(5, u"x"_qs));
             QVERIFY(!saved.ok);

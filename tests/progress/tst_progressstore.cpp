@@ -27,7 +27,7 @@ private:
 
     ProgressStore freshStore(const QTemporaryDir &dir) const
     {
-        ProgressStore store(m_fixture, dir.path(), CourseModel::load(m_fixture, dir.path()));
+        ProgressStore store(m_fixture, dir.path(), CourseModel::load(m_fixture));
         if (!store.EnsureProgressFiles().isEmpty())
             qFatal("fresh files reported damaged");
         return store;
@@ -131,7 +131,7 @@ private slots:
     {
         QFETCH(bool, folder);
         QTemporaryDir dir;
-        ProgressStore store(m_fixture, dir.path(), CourseModel::load(m_fixture, dir.path()));
+        ProgressStore store(m_fixture, dir.path(), CourseModel::load(m_fixture));
         const QString marks2 = store.path(ProgressFile::Marks, 2);
         QList<ProgressProblem> problems;
         if (folder) {
@@ -284,7 +284,7 @@ private slots:
         ProgressStore window = freshStore(dir);
         QVERIFY(window.saveAnswers(1, 1, 1, {"1", "2", "3"}));
         QVERIFY(window.recordMarking(1, 1, 1, {{"a", "b", "c"}, QStringLiteral("10"), {}, {}}));
-        ProgressStore other(m_fixture, dir.path(), CourseModel::load(m_fixture, dir.path()));
+        ProgressStore other(m_fixture, dir.path(), CourseModel::load(m_fixture));
         QVERIFY(other.ResetProgressFiles().isEmpty());
         QVERIFY(window.saveAnswers(1, 1, 2, {"v", "w", "x", "y", "z"}));
         QVERIFY(window.recordMarking(1, 1, 2, {{"a", "b", "c", "d", "e"}, QStringLiteral("20"), {}, {}}));

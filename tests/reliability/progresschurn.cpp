@@ -97,7 +97,7 @@ int main(int argc, char *argv[])
 
     if (killSteps > 0)
         killAfter(killSteps);
-    ProgressStore store(package, dataDir, CourseModel::load(package, dataDir));
+    ProgressStore store(package, dataDir, CourseModel::load(package));
     store.EnsureProgressFiles();
     const int paperCount = store.course().subject(Subject).paperCount;
     QList<int> slotCounts;

@@ -33,7 +33,7 @@ struct Workspace
     explicit Workspace(const QString &courseFolder = fixtureFolder, const QString &dataFolder = QString())
         : package(CoursePackage::fromFolder(courseFolder))
         , dataDir(dataFolder.isEmpty() ? dir.path() : dataFolder)
-        , store(package, dataDir, CourseModel::load(package, dataDir))
+        , store(package, dataDir, CourseModel::load(package))
     {
     }
 

@@ -202,7 +202,7 @@ QList<ProgressProblem> TestKilledWrites::start(const QString &folder) const
     if (data.lock() != DataFolder::Lock::Taken)
         return {{folder, QString(), ProgressProblem::NotCreated, 0, {}, u"the folder's lock was not taken"_qs}};
     data.removeLeftovers();
-    ProgressStore store(m_course, folder, CourseModel::load(m_course, folder));
+    ProgressStore store(m_course, folder, CourseModel::load(m_course));
     return store.EnsureProgressFiles();
 }
 
@@ -227,7 +227,7 @@ void TestKilledWrites::everyKillLeavesWholeRows()
     qInfo("seed %u, %d kills", seed, killCount);
     QRandomGenerator random(seed);
     QTemporaryDir dir;
-    ProgressStore store(m_course, dir.path(), CourseModel::load(m_course, dir.path()));
+    ProgressStore store(m_course, dir.path(), CourseModel::load(m_course));
     QVERIFY(store.EnsureProgressFiles().isEmpty());
     const int paperCount = store.course().subject(Subject).paperCount;
     for (int paper = 1; paper <= paperCount; ++paper) {
@@ -402,7 +402,7 @@ void TestKilledWrites::aKillInACommitIsFinishedAtTheNextStart()
         // Generations 3..2: none; only the start, which finishes the commit.
         QCOMPARE(churn(killed.path(), {u"3"_qs, u"2"_qs, u"--kill-after"_qs, QString::number(startKilledAt)}), -1);
     }
-    const ProgressStore store(m_course, killed.path(), CourseModel::load(m_course, killed.path()));
+    const ProgressStore store(m_course, killed.path(), CourseModel::load(m_course));
     plantLeftovers(store);
     const QList<ProgressProblem> problems = start(killed.path());
     QCOMPARE(TestFiles::snapshot(killed.path()), told.isEmpty() ? before : after);
