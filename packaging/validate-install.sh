@@ -26,7 +26,7 @@ fail() {
     failures=$((failures + 1))
 }
 
-for program in quorvale quorvale-course; do
+for program in quorvale quorvale-course quorvale-class; do
     [ -x "$usr/bin/$program" ] || fail "bin/$program is not installed"
     [ -f "$usr/share/man/man1/$program.1.gz" ] || fail "no manual page for $program"
 done
@@ -62,7 +62,7 @@ done
 
 # Manual pages format without a warning, where groff is installed.
 if command -v groff >/dev/null 2>&1; then
-    for program in quorvale quorvale-course; do
+    for program in quorvale quorvale-course quorvale-class; do
         warnings="$(gzip -dc "$usr/share/man/man1/$program.1.gz" | groff -man -Tutf8 -ww -z 2>&1)"
         [ -z "$warnings" ] || fail "$program(1): $warnings"
     done
@@ -95,6 +95,20 @@ done
 status=0
 "$usr/bin/quorvale-course" --no-such-option 2>/dev/null || status=$?
 [ "$status" -eq 2 ] || fail "quorvale-course --no-such-option exits with $status, not 2"
+
+class_help="$(env -u DISPLAY -u WAYLAND_DISPLAY "$usr/bin/quorvale-class" --help 2>/dev/null)" ||
+    fail "quorvale-class --help failed"
+for text in --csv --pdf --course FOLDER Example:; do
+    case "$class_help" in
+    *"$text"*) ;;
+    *) fail "quorvale-class --help does not mention $text" ;;
+    esac
+done
+[ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$usr/bin/quorvale-class" --version 2>/dev/null)" = "quorvale-class $version" ] ||
+    fail "quorvale-class --version does not print quorvale-class $version"
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY "$usr/bin/quorvale-class" --no-such-option 2>/dev/null || status=$?
+[ "$status" -eq 2 ] || fail "quorvale-class --no-such-option exits with $status, not 2"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) of the installation failed"

@@ -376,7 +376,7 @@ void TestFaultyFolders::whatIsMadeIsTheUsersAlone()
         QCOMPARE(::chmod(QFile::encodeName(data).constData(), mode_t(existingMode)), 0);
     }
     const CourseWithPictures course;
-    const Umask narrowing(mode_t(mask));
+    const Umask narrowing{mode_t(mask)};
 
     DataFolder folder(data);
     QCOMPARE(folder.open(), QString());
