@@ -735,9 +735,14 @@ void Contents::erase()
         return;
     // Erasing is all or nothing: a failure leaves every result as it was.
     QString error;
-    const QStringList failed = m_store->ResetProgressFiles(&error);
+    bool unfinished = false;
+    const QStringList failed = m_store->ResetProgressFiles(&error, &unfinished);
     if (failed.isEmpty()) {
         m_trash->showDone(QStringLiteral("All your past results have been erased."));
+        return;
+    }
+    if (unfinished) {
+        m_trash->showDone(Telling::withReason(QStringLiteral("The erasing could not be finished."), error));
         return;
     }
     m_trash->showDone(Telling::withReason(QStringLiteral("Nothing was erased."), error) + u' '

@@ -411,8 +411,10 @@ bool ProgressStore::finishInterruptedWork(QList<ProgressProblem> &problems)
 
 // All or nothing: every file is replaced through one journal, so a full disk
 // erases nothing and a kill is finished at the next start.
-QStringList ProgressStore::ResetProgressFiles(QString *error)
+QStringList ProgressStore::ResetProgressFiles(QString *error, bool *unfinished)
 {
+    if (unfinished)
+        *unfinished = false;
     QStringList all;
     ProgressJournal::Files files;
     QString why;
@@ -436,6 +438,8 @@ QStringList ProgressStore::ResetProgressFiles(QString *error)
         case ProgressJournal::Outcome::NothingChanged:
             break;
         case ProgressJournal::Outcome::Unfinished:
+            if (unfinished)
+                *unfinished = true;
             why += u' ' + QObject::tr("The erasing is finished the next time Quorvale can write to its folder.");
             break;
         }

@@ -91,7 +91,9 @@ public:
     // Writes every file of every present subject from its template. Returns the
     // files that could not be reset, with the reason as a full sentence in
     // error; empty when all were.
-    QStringList ResetProgressFiles(QString *error = nullptr);
+    // unfinished: some files were reset before the failure; the rest are
+    // reset the next time the folder can be written to.
+    QStringList ResetProgressFiles(QString *error = nullptr, bool *unfinished = nullptr);
 
     // Readers write nothing; they give nothing for a missing or damaged file.
     std::optional<MarksRecords> readMarks(int subject) const;
