@@ -126,7 +126,7 @@ QString rowsPutRight(const CourseModel &course, ProgressFile file, int subject, 
         text.append(tr("What was stored for %1 could not be read, so it starts afresh.")
                         .arg(papersList(course, subject, rows.lost)));
     if (!rows.doubled.isEmpty())
-        text.append(tr("%1 was stored more than once; the first readable copy is kept.")
+        text.append(tr("%1 was stored more than once; the first copy that holds anything is kept.")
                         .arg(papersList(course, subject, rows.doubled)));
     if (rows.strayLines)
         text.append(tr("Lines that belonged to no paper were left out."));

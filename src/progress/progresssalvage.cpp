@@ -171,18 +171,26 @@ Rows salvageRows(QByteArrayView bytes, const QStringList &templateRows, const Ro
         const int count = TaggedRecords::countFields(fresh);
         const int before = paper <= earlier.size() ? earlier.at(paper - 1) : -1;
         const QList<QByteArrayView> &candidates = found.at(paper - 1);
+        // Of several usable rows, the first that holds something: a blank
+        // copy must not hide the pupil's answers.
         QString kept;
+        bool keptRefitted = false;
         for (const QByteArrayView line : candidates) {
             const int fields = fieldCount(line);
-            if (fields == count) {
-                kept = Cp1252::decode(line);
-            } else if (fields == before) {
-                kept = recordLine(QString::number(100 + paper), fitted(fieldsOf(line), count));
-                rows.refitted.append(paper);
-            }
-            if (!kept.isEmpty())
+            QString usable;
+            if (fields == count)
+                usable = Cp1252::decode(line);
+            else if (fields == before)
+                usable = recordLine(QString::number(100 + paper), fitted(fieldsOf(line), count));
+            if (usable.isEmpty() || (!kept.isEmpty() && usable == fresh))
+                continue;
+            kept = usable;
+            keptRefitted = fields != count;
+            if (kept != fresh)
                 break;
         }
+        if (keptRefitted)
+            rows.refitted.append(paper);
         if (candidates.size() > 1 && !kept.isEmpty())
             rows.doubled.append(paper);
         // A paper the course has just gained has no row yet.

@@ -79,6 +79,10 @@ private slots:
                                        << QStringList{"#101#>a>b", "#102#>", "#103#>"} << QList<int>{2};
         QTest::newRow("a row of another paper's key") << QByteArray("#101#>a>b\r\n#102#>c\r\n#203#>\r\n") << QList<int>()
                                                       << QStringList{"#101#>a>b", "#102#>c", "#103#>"} << QList<int>{3};
+        QTest::newRow("a blank copy before the answers") << "#101#>>\r\n" + sound << QList<int>()
+                                                         << QStringList{"#101#>a>b", "#102#>c", "#103#>"} << QList<int>();
+        QTest::newRow("two answered copies") << sound + "#101#>x>y\r\n" << QList<int>()
+                                             << QStringList{"#101#>a>b", "#102#>c", "#103#>"} << QList<int>();
     }
 
     void rowsAreFittedToTheCourse()
