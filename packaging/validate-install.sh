@@ -39,9 +39,13 @@ else
     fail "no desktop entry $id.desktop"
 fi
 if [ -f "$metainfo" ]; then
-    appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $id.metainfo.xml"
+    appstreamcli validate --no-net --pedantic "$metainfo" || fail "appstreamcli rejects $id.metainfo.xml"
     # The whole tree: the metadata's desktop entry and icon must be found.
     appstreamcli validate-tree --no-net "$scratch/root" || fail "appstreamcli rejects the installed tree"
+    # The pictures the metadata names on the web site are kept here.
+    for picture in $(sed -n 's#.*<image>.*/\([^/<]*\)</image>.*#\1#p' "$metainfo"); do
+        [ -f "$(dirname "$0")/screenshots/$picture" ] || fail "the screenshot $picture is not in packaging/screenshots"
+    done
     grep -q "<release version=\"$version\"" "$metainfo" ||
         fail "the metadata has no release $version (add it to packaging/quorvale.metainfo.xml.in)"
 else

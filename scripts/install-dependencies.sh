@@ -3,10 +3,13 @@
 # Debian 12, asking apt only for what is missing.
 set -eu
 
+# The line before the last is the package's and its check's: the package
+# tools, the desktop entry's and the software centre's validators and lintian.
 # The last line is the accessibility test's: a session bus, the accessibility
 # bus and the Python bindings a screen reader uses.
 packages="cmake ninja-build g++ qt6-base-dev qt6-webengine-dev libqt6webenginecore6-bin
           qt6-pdf-dev libqt6svg6 fonts-dejavu-core xvfb xauth clang-14 libclang-rt-14-dev
+          dpkg-dev file desktop-file-utils appstream lintian
           dbus-daemon dbus-bin at-spi2-core python3-pyatspi"
 
 missing=""
