@@ -43,9 +43,10 @@ if [ -f "$metainfo" ]; then
     # The whole tree: the metadata's desktop entry and icon must be found.
     appstreamcli validate-tree --no-net "$scratch/root" || fail "appstreamcli rejects the installed tree"
     # The pictures the metadata names on the web site are kept here.
-    for picture in $(sed -n 's#.*<image>.*/\([^/<]*\)</image>.*#\1#p' "$metainfo"); do
+    sed -n 's#.*<image>.*/\([^/<]*\)</image>.*#\1#p' "$metainfo" >"$scratch/pictures"
+    while read -r picture; do
         [ -f "$(dirname "$0")/screenshots/$picture" ] || fail "the screenshot $picture is not in packaging/screenshots"
-    done
+    done <"$scratch/pictures"
     grep -q "<release version=\"$version\"" "$metainfo" ||
         fail "the metadata has no release $version (add it to packaging/quorvale.metainfo.xml.in)"
 else
