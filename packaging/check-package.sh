@@ -4,8 +4,7 @@
 # into a scratch folder, and checks it as the distribution would: lintian with
 # its pedantic and informational tags, then what lintian does not look at: no
 # maintainer scripts, the changelog's version, the private library's folder.
-# Exits 77 (skipped) when a tool is missing or the build is laid out for
-# another prefix than the package's.
+# Exits 77 (skipped) when a tool is missing.
 set -eu
 build="$1"
 version="$2"
@@ -18,12 +17,27 @@ for tool in cpack dpkg-deb dpkg-shlibdeps file lintian; do
         exit 77
     fi
 done
-# The library folder is fixed when the build is configured: only a build for
-# /usr has the package's layout (scripts/build-package.sh configures so).
+
+# The library folder is fixed when the build is configured, and only a build
+# for /usr has the package's (scripts/build-package.sh configures so). Any
+# other build puts the private library in /usr/lib/quorvale, for which cpack
+# adds calls to ldconfig: the rest of the package is still checked.
+suppress=""
+debian_layout=true
 if [ "$prefix" != /usr ]; then
-    echo "SKIP: the build is configured for $prefix; configure with -DCMAKE_INSTALL_PREFIX=/usr to check the package"
-    exit 77
+    echo "The build is configured for $prefix, not /usr: the library folder and the maintainer scripts are not checked"
+    suppress="maintscript-calls-ldconfig"
+    debian_layout=false
 fi
+# The compiler fortifies calls only when it optimises: a debugging build
+# cannot show it, the package's release build (scripts/build-package.sh) does.
+case "$build_type" in
+Release | RelWithDebInfo | MinSizeRel) ;;
+*)
+    echo "The build is not optimised ($build_type): fortified calls are not looked for"
+    suppress="${suppress:+$suppress,}hardening-no-fortify-functions"
+    ;;
+esac
 
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
@@ -43,24 +57,15 @@ fail() {
 
 # Every tag lintian shows is a failure; what the package accepts on purpose
 # is overridden, with the reason, in debian/lintian-overrides.
-# The compiler fortifies calls only when it optimises: a debugging build
-# cannot show it, the package's release build (scripts/build-package.sh) does.
-suppress=""
-case "$build_type" in
-Release | RelWithDebInfo | MinSizeRel) ;;
-*)
-    echo "The build is not optimised ($build_type): fortified calls are not looked for"
-    suppress="--suppress-tags hardening-no-fortify-functions"
-    ;;
-esac
-# shellcheck disable=SC2086
-lintian --pedantic --display-info --fail-on error,warning,info,pedantic $suppress "$deb" ||
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic ${suppress:+--suppress-tags "$suppress"} "$deb" ||
     fail "lintian finds fault with the package"
 
 # Nothing is run on installation or removal: the package has no public
 # library, so no call to ldconfig (nor any other script) belongs in it.
-scripts="$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E '(pre|post)(inst|rm)$|triggers$' || true)"
-[ -z "$scripts" ] || fail "the package runs scripts: $scripts"
+if $debian_layout; then
+    scripts="$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E '(pre|post)(inst|rm)$|triggers$' || true)"
+    [ -z "$scripts" ] || fail "the package runs scripts: $scripts"
+fi
 
 mkdir "$scratch/root"
 dpkg-deb --extract "$deb" "$scratch/root"
@@ -72,8 +77,10 @@ case "$first" in
 esac
 # The program loads its question view from the private folder beside the
 # architecture's libraries, which the dynamic linker never searches.
-set -- "$scratch"/root/usr/lib/*/quorvale/libquorvale_questionview.so
-[ -f "$1" ] || fail "the question view library is not in /usr/lib/<architecture>/quorvale"
+if $debian_layout; then
+    set -- "$scratch"/root/usr/lib/*/quorvale/libquorvale_questionview.so
+    [ -f "$1" ] || fail "the question view library is not in /usr/lib/<architecture>/quorvale"
+fi
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) of the package failed"
