@@ -73,6 +73,32 @@ if command -v groff >/dev/null 2>&1; then
     done
 fi
 
+# The desktop ties a running program's windows to its menu entry through the
+# window class: the entry's StartupWMClass must be the class the main window
+# carries. Looked at on the display the tests run on, when there is one.
+if [ -n "${DISPLAY:-}" ] && command -v xwininfo >/dev/null 2>&1 && [ -f "$desktop" ]; then
+    mkdir "$scratch/data"
+    env -u QT_QPA_PLATFORM "$usr/bin/quorvale" --data-dir "$scratch/data" >"$scratch/run.log" 2>&1 &
+    program=$!
+    # The window appears once the program has started; give it 30 seconds.
+    class=""
+    polls=0
+    while [ -z "$class" ] && [ "$polls" -lt 150 ] && kill -0 "$program" 2>/dev/null; do
+        sleep 0.2
+        polls=$((polls + 1))
+        class="$(xwininfo -root -tree |
+            sed -n 's/^ *0x[0-9a-f]* "Quorvale Practice Papers[^"]*": ("[^"]*" "\([^"]*\)").*/\1/p' | head -n 1)"
+    done
+    kill "$program" 2>/dev/null || true
+    wait "$program" || true
+    entry_class="$(sed -n 's/^StartupWMClass=//p' "$desktop")"
+    if [ -z "$class" ]; then
+        fail "the program showed no main window: $(cat "$scratch/run.log")"
+    elif [ "$class" != "$entry_class" ]; then
+        fail "the desktop entry's StartupWMClass is \"$entry_class\", the window class \"$class\""
+    fi
+fi
+
 # Help and version are answered without a display, for a terminal user.
 help="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$scratch/home" "$usr/bin/quorvale" --help)" ||
     fail "quorvale --help failed"

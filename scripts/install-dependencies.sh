@@ -4,12 +4,13 @@
 set -eu
 
 # The line before the last is the package's and its check's: the package
-# tools, the desktop entry's and the software centre's validators and lintian.
+# tools, the desktop entry's and the software centre's validators, lintian and
+# xwininfo, which reads the class of the program's window.
 # The last line is the accessibility test's: a session bus, the accessibility
 # bus and the Python bindings a screen reader uses.
 packages="cmake ninja-build g++ qt6-base-dev qt6-webengine-dev libqt6webenginecore6-bin
           qt6-pdf-dev libqt6svg6 fonts-dejavu-core xvfb xauth clang-14 libclang-rt-14-dev
-          dpkg-dev file desktop-file-utils appstream lintian
+          dpkg-dev file desktop-file-utils appstream lintian x11-utils
           dbus-daemon dbus-bin at-spi2-core python3-pyatspi"
 
 missing=""
