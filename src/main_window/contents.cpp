@@ -7,7 +7,9 @@
 #include "practice/questionviewlibrary.h"
 #include "progress/numbertext.h"
 #include "reportcard.h"
+#include "reportdocument.h"
 #include "reportfigures.h"
+#include "resultscsv.h"
 #include "resultsprinter.h"
 #include "resultsprintout.h"
 #include "skin/accessiblerole.h"
@@ -31,6 +33,7 @@
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QShortcut>
+#include <QStandardPaths>
 
 #include <utility>
 
@@ -111,6 +114,13 @@ MarksRecords forShowing(MarksRecords marks, int paperCount)
     return marks;
 }
 
+// Where a save dialog starts: the user's documents folder.
+QString offeredPath(const QString &fileName)
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? fileName : QDir(documents).filePath(fileName);
+}
+
 } // namespace
 
 Contents::Contents(CoursePackage package, QString dataDir, Services services, QWidget *parent)
@@ -177,6 +187,8 @@ Contents::Contents(CoursePackage package, QString dataDir, Services services, QW
     });
     connect(m_about, &AboutPage::linkClicked, this, &Contents::OpenWebPage);
     connect(m_trash, &TrashPage::eraseConfirmed, this, &Contents::erase);
+    connect(m_report, &ReportCard::saveReportRequested, this, &Contents::SaveReport);
+    connect(m_report, &ReportCard::exportResultsRequested, this, &Contents::ExportResults);
 
     // The practice windows; whoever makes the main window may put others in.
     m_practice = (new PracticeLauncher(this, m_package))->hooks();
@@ -661,11 +673,14 @@ void Contents::PrintResults()
     if (resultsClosed(QStringLiteral("printed")))
         return;
     const SubjectInfo &subject = m_course.subject(m_subject);
-    const QList<PrintLine> lines = resultsPrintout(m_course.courseName, subject.topicCount, subject.topicNames,
-                                                   m_marks.fse, m_marks.ltm, m_marks.cdd, m_marks.sse);
+    const PrintDocument document =
+        resultsDocument(m_pupilName, subject.name, m_services.clock().date(), m_course.courseName, subject.topicCount,
+                        subject.topicNames, m_marks.fse, m_marks.ltm, m_marks.cdd, m_marks.sse);
     Dialogs &dialogs = *m_services.dialogs;
     const QString title = QStringLiteral("Print Results");
     QPrinter &printer = this->printer();
+    // The name the print dialog offers for a file and the queue shows.
+    printer.setDocName(document.name);
     if (!dialogs.choosePrinter(printer, this)) {
         dialogs.tell(this, title, QStringLiteral("Printing was cancelled: nothing was printed."));
         return;
@@ -675,8 +690,57 @@ void Contents::PrintResults()
         dialogs.tell(this, title, QStringLiteral("No printer is available, so nothing was printed."));
         return;
     }
-    if (!ResultsPrinter::print(lines, printer))
+    if (!ResultsPrinter::print(document, printer))
         dialogs.tell(this, title, QStringLiteral("The printer reported a problem: your results were not printed."));
+}
+
+void Contents::SaveReport()
+{
+    if (!m_course.isPresent(m_subject) || resultsClosed(QStringLiteral("saved")))
+        return;
+    const SubjectInfo &subject = m_course.subject(m_subject);
+    const QString title = QStringLiteral("Save report as PDF");
+    const QString path = m_services.dialogs->chooseSaveFile(
+        this, title, offeredPath(ReportDocument::fileName(m_pupilName, subject.name)),
+        QStringLiteral("PDF documents (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    // The figures the report card shows: the marks read as it was opened.
+    const ReportContent content{m_pupilName,
+                                m_course.courseName,
+                                subject,
+                                m_marks,
+                                trendValues(m_store->readTrendLine(m_subject)),
+                                m_services.clock().date()};
+    QString error;
+    if (!ReportDocument::write(path, content, &error))
+        m_services.dialogs->tell(this, title, Telling::withReason(QStringLiteral("Your report was not saved."), error));
+}
+
+void Contents::ExportResults()
+{
+    if (!m_store)
+        return;
+    const QString title = QStringLiteral("Export results (CSV)");
+    const QString path = m_services.dialogs->chooseSaveFile(
+        this, title, offeredPath(ResultsCsv::fileName(m_pupilName, m_course.courseName)),
+        QStringLiteral("CSV files (*.csv)"));
+    if (path.isEmpty())
+        return;
+    QStringList unread;
+    const QList<PaperResults> papers = ResultsCsv::read(*m_store, m_package, &unread);
+    QString error;
+    if (!ResultsCsv::write(path, papers, &error)) {
+        m_services.dialogs->tell(this, title,
+                                 Telling::withReason(QStringLiteral("Your results were not exported."), error));
+        return;
+    }
+    // A subject whose files could not be read is in the file without results: say so.
+    if (!unread.isEmpty())
+        m_services.dialogs->tell(this, title,
+                                 QStringLiteral("Your results were exported, but those of %1 could not be read, so "
+                                                "its papers stand in the file without results.")
+                                     .arg(unread.join(QStringLiteral(", "))));
 }
 
 QList<KeyHelp> Contents::keys() const
@@ -689,6 +753,8 @@ QList<KeyHelp> Contents::keys() const
     keys.append({QStringLiteral("Tab, Shift+Tab"), QStringLiteral("Next or previous control")});
     keys.append({QStringLiteral("Space, Return"), QStringLiteral("Press the control with the focus")});
     keys.append({keyText(printKey), QStringLiteral("Print results")});
+    keys.append({keyText(ReportCard::saveReportKey()), QStringLiteral("Save report as PDF, on the report card")});
+    keys.append({keyText(ReportCard::exportResultsKey()), QStringLiteral("Export results (CSV), on the report card")});
     keys.append({keyText(closeKey), QStringLiteral("Close the program")});
     keys.append({keyText(keysKey), QStringLiteral("This list of keys")});
     return keys;

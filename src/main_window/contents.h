@@ -106,6 +106,11 @@ public:
     // The keys of the window, as F1 lists them.
     QList<KeyHelp> keys() const;
 
+    // The pupil whose folder this is, named in the report and the printout;
+    // empty names no one.
+    QString pupilName() const { return m_pupilName; }
+    void setPupilName(const QString &name) { m_pupilName = name; }
+
 public slots:
     // Re-reads the subject's marks and shows the same topic again; the
     // practice windows call it as they close.
@@ -119,6 +124,10 @@ public slots:
     void OpenWebPage();
     void PrintResults();
     void PrintSetup();
+    // Saves the report card of the current subject as a PDF, and every
+    // subject's results as CSV, where the pupil chooses.
+    void SaveReport();
+    void ExportResults();
     // Lists the window's keys (F1).
     void showKeys();
 
@@ -158,6 +167,7 @@ private:
     MarksRecords m_marks;
     PracticeWindows m_practice;
     std::unique_ptr<QPrinter> m_printer;
+    QString m_pupilName;
 
     SkinFrame *m_frame;
     ButtonTicker *m_ticker;

@@ -10,6 +10,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -95,6 +96,7 @@ ReportCard::ReportCard(std::shared_ptr<PictureCache> pictures, QWidget *parent)
     buildOverall();
     buildTopical();
     buildTrend();
+    buildActions();
 }
 
 void ReportCard::buildOverall()
@@ -191,6 +193,40 @@ void ReportCard::buildTrend()
     caption->setAlignment(Qt::AlignCenter);
 }
 
+QKeySequence ReportCard::saveReportKey()
+{
+    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+}
+
+QKeySequence ReportCard::exportResultsKey()
+{
+    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E);
+}
+
+void ReportCard::buildActions()
+{
+    const auto action = [this](const QString &name, const QString &text, const QString &hint,
+                               const QKeySequence &key) {
+        auto *button = new QPushButton(text, this);
+        button->setObjectName(name);
+        // The key works while the report card is in front, as the button does.
+        button->setShortcut(key);
+        button->setAutoDefault(false);
+        button->setToolTip(hint + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + u')');
+        button->setAccessibleName(text);
+        button->setAccessibleDescription(button->toolTip());
+        button->adjustSize();
+        return button;
+    };
+    m_saveReport = action(QStringLiteral("cmdSaveReport"), QStringLiteral("Save report as PDF"),
+                          QStringLiteral("Save this report as a PDF document to keep or send"), saveReportKey());
+    m_exportResults = action(QStringLiteral("cmdExportResults"), QStringLiteral("Export results (CSV)"),
+                             QStringLiteral("Save the results of every subject as a CSV file for a spreadsheet"),
+                             exportResultsKey());
+    connect(m_saveReport, &QPushButton::clicked, this, &ReportCard::saveReportRequested);
+    connect(m_exportResults, &QPushButton::clicked, this, &ReportCard::exportResultsRequested);
+}
+
 void ReportCard::showFigures(const ReportFigures &figures, const QList<double> &trend)
 {
     m_firstAverage->setValue(figures.firstAverage, spoken(figures.firstAverage));
@@ -270,11 +306,22 @@ void ReportCard::ArrangeReportSections()
     }
     for (PictureBox *bar : m_bars)
         bar->raise();
+    // The buttons stand in the open panel's lower right corner, in front of it.
+    int right = width() - 8;
+    const int bottom = panelTop + panelHeight - 6;
+    for (QPushButton *button : {m_exportResults, m_saveReport}) {
+        button->move(right - button->width(), bottom - button->height());
+        button->raise();
+        right -= button->width() + 6;
+    }
     for (int i = 0; i < m_barCaptions.size(); ++i)
         setAccessibleExpanded(m_barCaptions[i], i + 1 == open);
 }
 
 QList<QWidget *> ReportCard::focusStops() const
 {
-    return {m_barCaptions.begin(), m_barCaptions.end()};
+    QList<QWidget *> stops(m_barCaptions.begin(), m_barCaptions.end());
+    stops.append(m_saveReport);
+    stops.append(m_exportResults);
+    return stops;
 }

@@ -2,6 +2,7 @@
 
 #include "reportfigures.h"
 
+#include <QKeySequence>
 #include <QList>
 #include <QWidget>
 
@@ -12,6 +13,7 @@ class PictureBox;
 class PictureCache;
 class QFrame;
 class QLabel;
+class QPushButton;
 class TrendPlot;
 class ValueLabel;
 
@@ -38,8 +40,19 @@ public:
 
     TrendPlot *trendPlot() const { return m_plot; }
 
-    // The section bars, top to bottom: the card's focus stops.
+    // The section bars, top to bottom, then the save and export buttons:
+    // the card's focus stops.
     QList<QWidget *> focusStops() const;
+
+    // The keys of the save and export buttons.
+    static QKeySequence saveReportKey();
+    static QKeySequence exportResultsKey();
+
+signals:
+    // The pupil asked to save this report as a PDF.
+    void saveReportRequested();
+    // The pupil asked to export the results of every subject as CSV.
+    void exportResultsRequested();
 
 private:
     struct TopicRowControls
@@ -56,6 +69,7 @@ private:
     void buildOverall();
     void buildTopical();
     void buildTrend();
+    void buildActions();
 
     int m_section = Overall;
     QList<PictureBox *> m_bars;
@@ -68,4 +82,6 @@ private:
     ValueLabel *m_strongest = nullptr;
     QList<TopicRowControls> m_rows;
     TrendPlot *m_plot = nullptr;
+    QPushButton *m_saveReport = nullptr;
+    QPushButton *m_exportResults = nullptr;
 };

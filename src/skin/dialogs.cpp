@@ -3,6 +3,8 @@
 #include "keysdialog.h"
 #include "popupdialog.h"
 
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -70,6 +72,17 @@ void PopUpDialogs::showKeys(QWidget *master, const QString &title, const QList<K
     dialog.exec();
 }
 
+QString PopUpDialogs::chooseSaveFile(QWidget *parent, const QString &title, const QString &offeredPath,
+                                     const QString &filter)
+{
+    QFileDialog dialog(parent, title, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without its ending gets the offered file's.
+    dialog.setDefaultSuffix(QFileInfo(offeredPath).suffix());
+    dialog.selectFile(offeredPath);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
 bool ScriptedDialogs::nextAnswer()
 {
     return answers.isEmpty() ? false : answers.takeFirst();
@@ -106,6 +119,12 @@ bool ScriptedDialogs::setUpPrinter(QPrinter &, QWidget *)
 {
     calls.append({QStringLiteral("setup"), {}, {}});
     return nextAnswer();
+}
+
+QString ScriptedDialogs::chooseSaveFile(QWidget *, const QString &title, const QString &offeredPath, const QString &)
+{
+    calls.append({QStringLiteral("save"), title, offeredPath});
+    return savePaths.isEmpty() ? QString() : savePaths.takeFirst();
 }
 
 void ScriptedDialogs::showKeys(QWidget *, const QString &title, const QList<KeyHelp> &keys)

@@ -37,6 +37,10 @@ public:
     virtual bool choosePrinter(QPrinter &printer, QWidget *parent) = 0;
     // The printer set-up dialog; the choice is kept in printer for the next printout.
     virtual bool setUpPrinter(QPrinter &printer, QWidget *parent) = 0;
+    // The save-file dialog, offering offeredPath (a folder and a file name);
+    // the path chosen, or empty when it was cancelled.
+    virtual QString chooseSaveFile(QWidget *parent, const QString &title, const QString &offeredPath,
+                                   const QString &filter) = 0;
     // The keys a window answers to (F1), until the pupil closes the list.
     virtual void showKeys(QWidget *master, const QString &title, const QList<KeyHelp> &keys) = 0;
 };
@@ -52,6 +56,8 @@ public:
     void warn(QWidget *parent, const QString &title, const QString &message) override;
     bool choosePrinter(QPrinter &printer, QWidget *parent) override;
     bool setUpPrinter(QPrinter &printer, QWidget *parent) override;
+    QString chooseSaveFile(QWidget *parent, const QString &title, const QString &offeredPath,
+                           const QString &filter) override;
     void showKeys(QWidget *master, const QString &title, const QList<KeyHelp> &keys) override;
 
 private:
@@ -67,7 +73,7 @@ class ScriptedDialogs : public Dialogs
 public:
     struct Call
     {
-        QString kind; // "ask", "tell", "warn", "print", "setup", "keys"
+        QString kind; // "ask", "tell", "warn", "print", "setup", "save", "keys"
         QString title;
         QString message;
     };
@@ -78,12 +84,17 @@ public:
     QList<bool> answers;
     // When set, an accepted print dialog sends the printout to this PDF file.
     QString printToFile;
+    // The paths chosen in save-file dialogs, taken from the front; an empty
+    // queue cancels. A "save" call records the offered path as its message.
+    QStringList savePaths;
 
     bool ask(QWidget *master, const QString &title, const QString &message) override;
     void tell(QWidget *master, const QString &title, const QString &message) override;
     void warn(QWidget *parent, const QString &title, const QString &message) override;
     bool choosePrinter(QPrinter &printer, QWidget *parent) override;
     bool setUpPrinter(QPrinter &printer, QWidget *parent) override;
+    QString chooseSaveFile(QWidget *parent, const QString &title, const QString &offeredPath,
+                           const QString &filter) override;
     // Recorded with the lines "keys: action", one per line, as the message.
     void showKeys(QWidget *master, const QString &title, const QList<KeyHelp> &keys) override;
 

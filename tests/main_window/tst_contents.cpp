@@ -1104,7 +1104,9 @@ void TestContents::tabOrder_data()
     // Paper 1 is marked (try again offered), paper 2 scored 99.5 (not offered).
     QTest::newRow("home") << 1 << 1
                           << subjectBar + QStringList{"Topic1", "P1a", "P1b", "P2a", "P3a", "P4a", "P5a"};
-    QTest::newRow("report") << 1 << 2 << subjectBar + QStringList{"lblRCBar1", "lblRCBar2", "lblRCBar3"};
+    QTest::newRow("report") << 1 << 2
+                            << subjectBar + QStringList{"lblRCBar1", "lblRCBar2", "lblRCBar3", "cmdSaveReport",
+                                                        "cmdExportResults"};
     QTest::newRow("about") << 4 << 1 << helpBar + QStringList{"lbl_QVURL"};
     QTest::newRow("trash") << 4 << 2 << helpBar + QStringList{"ButTrash"};
 }
@@ -1250,7 +1252,7 @@ void TestContents::everyFocusStopNamed_data()
     QTest::addColumn<int>("stops");
 
     QTest::newRow("home") << 1 << 1 << 14;
-    QTest::newRow("report") << 1 << 2 << 10;
+    QTest::newRow("report") << 1 << 2 << 12;
     QTest::newRow("about") << 4 << 1 << 7;
     QTest::newRow("trash") << 4 << 2 << 7;
 }
