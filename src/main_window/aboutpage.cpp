@@ -45,24 +45,32 @@ AboutPage::AboutPage(std::shared_ptr<PictureCache> pictures, QWidget *parent)
 
     centred(QStringLiteral("For Windows"), 124, 16);
 
-    auto *link = m_link = new ClickableLabel(this);
-    link->setObjectName(QStringLiteral("lbl_QVURL"));
-    link->setText(makerPage().host());
-    link->setHint(QStringLiteral("Go to Quorvale home page"));
-    link->setFocusable(true);
-    setAccessibleRole(link, QAccessible::Link);
-    link->setCursor(Qt::PointingHandCursor);
-    QFont underlined = link->font();
-    underlined.setUnderline(true);
-    link->setFont(underlined);
-    QPalette linkColour = link->palette();
-    linkColour.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    link->setPalette(linkColour);
-    // Room for the focus ring around the address, not over it.
-    link->setMargin(3);
-    link->adjustSize();
-    link->move((width - link->width()) / 2, 152 - link->margin());
-    connect(link, &ClickableLabel::clicked, this, &AboutPage::linkClicked);
+    const auto makeLink = [&](const QString &name, const QString &text, const QString &hint, int y) {
+        auto *link = new ClickableLabel(this);
+        link->setObjectName(name);
+        link->setText(text);
+        link->setHint(hint);
+        link->setFocusable(true);
+        setAccessibleRole(link, QAccessible::Link);
+        link->setCursor(Qt::PointingHandCursor);
+        QFont underlined = link->font();
+        underlined.setUnderline(true);
+        link->setFont(underlined);
+        QPalette linkColour = link->palette();
+        linkColour.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        link->setPalette(linkColour);
+        // Room for the focus ring around the text, not over it.
+        link->setMargin(3);
+        link->adjustSize();
+        link->move((width - link->width()) / 2, y - link->margin());
+        return link;
+    };
+    m_link = makeLink(QStringLiteral("lbl_QVURL"), makerPage().host(), QStringLiteral("Go to Quorvale home page"), 152);
+    connect(m_link, &ClickableLabel::clicked, this, &AboutPage::linkClicked);
+    m_pupils = makeLink(QStringLiteral("lblPupils"), QStringLiteral("Pupils on this computer"),
+                        QStringLiteral("Who is practising: open, add, rename or remove a pupil"), 174);
+    m_pupils->hide();
+    connect(m_pupils, &ClickableLabel::clicked, this, &AboutPage::pupilsClicked);
 
     QLabel *notice = centred(
         QStringLiteral("Warning: this program is protected by copyright law. Copying or distributing it, or any "
@@ -83,7 +91,12 @@ void AboutPage::setProgramName(const QString &name)
     m_programName->setText(name);
 }
 
+void AboutPage::offerPupils(bool offered)
+{
+    m_pupils->setVisible(offered);
+}
+
 QList<QWidget *> AboutPage::focusStops() const
 {
-    return {m_link};
+    return {m_link, m_pupils};
 }

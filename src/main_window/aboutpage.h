@@ -21,14 +21,18 @@ public:
     AboutPage(std::shared_ptr<PictureCache> pictures, QWidget *parent = nullptr);
 
     void setProgramName(const QString &name);
+    // Shows the link to the pupils of the computer, or hides it.
+    void offerPupils(bool offered);
 
     // The page's one focus stop: the link.
     QList<QWidget *> focusStops() const;
 
 signals:
     void linkClicked();
+    void pupilsClicked();
 
 private:
     QLabel *m_programName;
     ClickableLabel *m_link;
+    ClickableLabel *m_pupils;
 };

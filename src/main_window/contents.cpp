@@ -186,6 +186,8 @@ Contents::Contents(CoursePackage package, QString dataDir, Services services, QW
             m_practice.prepare();
     });
     connect(m_about, &AboutPage::linkClicked, this, &Contents::OpenWebPage);
+    m_about->offerPupils(bool(m_services.showPupils));
+    connect(m_about, &AboutPage::pupilsClicked, this, [this] { m_services.showPupils(this); });
     connect(m_trash, &TrashPage::eraseConfirmed, this, &Contents::erase);
     connect(m_report, &ReportCard::saveReportRequested, this, &Contents::SaveReport);
     connect(m_report, &ReportCard::exportResultsRequested, this, &Contents::ExportResults);
@@ -294,9 +296,21 @@ void Contents::layoutWindow()
     m_frame->relayout();
 }
 
+void Contents::setPupilName(const QString &name)
+{
+    m_pupilName = name;
+    showTitle();
+}
+
+void Contents::showTitle()
+{
+    m_frame->setTitle(m_pupilName.isEmpty() ? m_course.courseName
+                                            : m_course.courseName + QStringLiteral(" \u2013 ") + m_pupilName);
+}
+
 void Contents::showCourse()
 {
-    m_frame->setTitle(m_course.courseName);
+    showTitle();
     m_about->setProgramName(m_course.courseName);
     for (int tab = 1; tab <= HelpTab; ++tab) {
         ImageButton *button = m_tabs[tab - 1];

@@ -109,7 +109,8 @@ public:
     // The pupil whose folder this is, named in the report and the printout;
     // empty names no one.
     QString pupilName() const { return m_pupilName; }
-    void setPupilName(const QString &name) { m_pupilName = name; }
+    // Shown after the course's name in the title bar too.
+    void setPupilName(const QString &name);
 
 public slots:
     // Re-reads the subject's marks and shows the same topic again; the
@@ -142,6 +143,7 @@ private:
     void LoadFramePictures();
     void layoutWindow();
     void showCourse();
+    void showTitle();
     void layoutTabs();
     void ShowTabSelected(int tab);
     void ShowPage();

@@ -21,4 +21,7 @@ struct Services
     PointerSource pointer;                             // the mouse pointer
     std::function<WebLinkResult(const QUrl &)> openWebPage; // the pupil's browser
     PageViewSource pageViews;                          // the question view library
+    // The pupils of the computer, offered on the About page ("Pupils on this
+    // computer"); empty for a folder named on the command line.
+    std::function<void(QWidget *master)> showPupils;
 };
