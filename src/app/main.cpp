@@ -5,11 +5,11 @@
 #include "progress/datafolder.h"
 #include "pupilfolder.h"
 #include "pupils/pupils.h"
+#include "pupilsession.h"
 #include "pupilswindow.h"
 #include "sessionend.h"
 #include "skin/dialogs.h"
 #include "skin/picturecache.h"
-#include "skin/skinframe.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -143,51 +143,50 @@ int main(int argc, char *argv[])
         return refuse(QApplication::translate("main", "No course was found in %1.")
                           .arg(QDir::toNativeSeparators(package.root())));
 
-    std::unique_ptr<DataFolder> dataFolder;
-    QString pupilName;
+    // A folder named is one pupil's, as it always was.
     if (!options.dataDir.isEmpty()) {
-        dataFolder = std::make_unique<DataFolder>(options.dataDir);
-        const QString refusal = dataFolder->open();
+        DataFolder dataFolder(options.dataDir);
+        const QString refusal = dataFolder.open();
+        if (!refusal.isEmpty())
+            return refuse(refusal);
+        Contents contents(package, dataFolder.path());
+        sessionEnd.setMainWindow(&contents);
+        contents.start();
+        // A start-up message answered by the end of the session has ended it already.
+        return sessionEnd.hasEnded() ? 0 : app.exec();
+    }
+
+    Pupils pupils(DataFolder::defaultPath());
+    QString listProblem;
+    pupils.load(&listProblem);
+    std::optional<Pupil> pupil;
+    if (!options.pupil.isEmpty()) {
+        pupil = pupils.find(options.pupil);
+        if (!pupil) {
+            QStringList names;
+            for (const Pupil &each : pupils.list())
+                names.append(each.name);
+            std::fprintf(stderr, "%s\n",
+                         qPrintable(QApplication::translate("main", "There is no pupil called %1. The pupils are: "
+                                                                    "%2.")
+                                        .arg(options.pupil, names.join(QStringLiteral(", ")))));
+            return 2;
+        }
+    } else if (pupils.list().size() == 1 && listProblem.isEmpty()) {
+        pupil = pupils.list().constFirst();
+    }
+    std::unique_ptr<DataFolder> dataFolder;
+    if (pupil) {
+        const QString refusal = openPupilFolder(*pupil, dataFolder);
         if (!refusal.isEmpty())
             return refuse(refusal);
     } else {
-        Pupils pupils(DataFolder::defaultPath());
-        QString listProblem;
-        pupils.load(&listProblem);
-        std::optional<Pupil> pupil;
-        if (!options.pupil.isEmpty()) {
-            pupil = pupils.find(options.pupil);
-            if (!pupil) {
-                QStringList names;
-                for (const Pupil &each : pupils.list())
-                    names.append(each.name);
-                std::fprintf(stderr, "%s\n",
-                             qPrintable(QApplication::translate("main", "There is no pupil called %1. The pupils "
-                                                                        "are: %2.")
-                                            .arg(options.pupil, names.join(QStringLiteral(", ")))));
-                return 2;
-            }
-        } else if (pupils.list().size() == 1 && listProblem.isEmpty()) {
-            pupil = pupils.list().constFirst();
-        }
-        if (pupil) {
-            const QString refusal = openPupilFolder(*pupil, dataFolder);
-            if (!refusal.isEmpty())
-                return refuse(refusal);
-        } else {
-            pupil = choosePupil(pupils, package, listProblem, dataFolder);
-            if (!pupil)
-                return 0;
-        }
-        pupilName = pupil->name;
+        pupil = choosePupil(pupils, package, listProblem, dataFolder);
+        if (!pupil)
+            return 0;
     }
 
-    Contents contents(package, dataFolder->path());
-    sessionEnd.setMainWindow(&contents);
-    contents.start();
-    // The title bar says whose progress this is.
-    if (!pupilName.isEmpty())
-        contents.frame()->setTitle(contents.course().courseName + QStringLiteral(" \u2013 ") + pupilName);
-    // A start-up message answered by the end of the session has ended it already.
+    PupilSession session(package, pupils, &sessionEnd);
+    session.start(*pupil, std::move(dataFolder));
     return sessionEnd.hasEnded() ? 0 : app.exec();
 }

@@ -50,6 +50,8 @@ public:
     // The pupil this copy of the program has open already, if any: Open on
     // them only closes the window, and they cannot be removed from here.
     void setOpenPupil(const QString &name);
+    // Its name as it is now: renamed here, the new one.
+    QString openPupilName() const { return m_openPupil; }
 
     // Fills the list from the pupils, choosing name (else the first), sizes
     // the window and centres it over master.
