@@ -3,6 +3,7 @@
 #include "keysdialog.h"
 #include "popupdialog.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -75,11 +76,15 @@ void PopUpDialogs::showKeys(QWidget *master, const QString &title, const QList<K
 QString PopUpDialogs::chooseSaveFile(QWidget *parent, const QString &title, const QString &offeredPath,
                                      const QString &filter)
 {
-    QFileDialog dialog(parent, title, QString(), filter);
+    // The offered folder where it exists (a fresh account may have no
+    // documents folder yet), else the home folder.
+    const QFileInfo offered(offeredPath);
+    const QString folder = offered.absoluteDir().exists() ? offered.absolutePath() : QDir::homePath();
+    QFileDialog dialog(parent, title, folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // A name typed without its ending gets the offered file's.
-    dialog.setDefaultSuffix(QFileInfo(offeredPath).suffix());
-    dialog.selectFile(offeredPath);
+    dialog.setDefaultSuffix(offered.suffix());
+    dialog.selectFile(offered.fileName());
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
