@@ -1,5 +1,7 @@
 #include "classreader.h"
 
+#include "pupils/pupils.h"
+
 #include "course/plainfile.h"
 #include "folderlock.h"
 #include "progress/numbertext.h"
@@ -117,6 +119,18 @@ bool ClassReader::isPupilFolder(const QString &folder)
                        [](const QString &name) { return progressFileName().match(name).hasMatch(); });
 }
 
+// The program's data folder of one computer whose pupils live in it and in
+// its pupils/ folder (given either of the two), so every pupil is read under
+// the name the program knows them by; empty for any other folder.
+QString ClassReader::computerDataFolder(const QString &folder)
+{
+    if (QFileInfo(folder + QStringLiteral("/pupils/names.txt")).isFile())
+        return folder;
+    if (QFileInfo(folder).fileName() == u"pupils" && QFileInfo(folder + QStringLiteral("/names.txt")).isFile())
+        return QFileInfo(folder).absolutePath();
+    return QString();
+}
+
 ClassOverview ClassReader::read(const QStringList &folders) const
 {
     ClassOverview overview;
@@ -127,25 +141,34 @@ ClassOverview ClassReader::read(const QStringList &folders) const
                                                                      : tr("There is no such folder.")});
             continue;
         }
-        QStringList pupils;
-        if (isPupilFolder(given)) {
-            pupils.append(given);
+        // (folder, name); an empty name is the folder's own.
+        QList<std::pair<QString, QString>> pupils;
+        if (const QString data = computerDataFolder(given); !data.isEmpty()) {
+            Pupils computer(data, QString());
+            computer.load();
+            for (const Pupil &pupil : computer.list())
+                pupils.append({pupil.folder, pupil.name});
+        } else if (isPupilFolder(given)) {
+            pupils.append({given, QString()});
         } else {
             const QDir dir(given);
             for (const QString &name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Readable))
-                pupils.append(dir.filePath(name));
+                pupils.append({dir.filePath(name), QString()});
             if (pupils.isEmpty() && !dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty())
                 overview.skipped.append({nativeName(given), tr("Its pupils' folders cannot be read.")});
             else if (pupils.isEmpty())
                 overview.skipped.append(
                     {nativeName(given), tr("It holds no pupil's folder and no Quorvale progress.")});
         }
-        for (const QString &folder : std::as_const(pupils)) {
+        for (const auto &[folder, name] : std::as_const(pupils)) {
             SkippedFolder skipped;
-            if (auto pupil = readPupil(folder, &skipped))
+            if (auto pupil = readPupil(folder, &skipped)) {
+                if (!name.isEmpty())
+                    pupil->name = name;
                 overview.pupils.append(std::move(*pupil));
-            else
+            } else {
                 overview.skipped.append(skipped);
+            }
         }
     }
     // Names as a teacher sorts them: "Pupil 2" before "Pupil 10", letters of

@@ -23,7 +23,7 @@ struct SubjectResults
 
 struct PupilResults
 {
-    QString name;   // the name of the pupil's folder
+    QString name;   // the pupil's name on their computer, else their folder's
     QString folder; // the folder as found
     std::array<SubjectResults, CourseModel::MaxSubjects> subjects; // by SubjectIndex - 1; absent ones stay empty
 
@@ -58,7 +58,8 @@ public:
     const CourseModel &course() const { return m_course; }
 
     // Each folder is one pupil's folder (it holds progress files or a lock),
-    // or a folder whose subfolders are the pupils' folders.
+    // the program's data folder of a computer with several pupils (or its
+    // pupils/ folder), or a folder whose subfolders are the pupils' folders.
     ClassOverview read(const QStringList &folders) const;
 
     // One pupil's folder; nothing, with the reason in skipped, when it is left out.
@@ -67,6 +68,7 @@ public:
     // Whether the folder itself is a pupil's: it holds a progress file of any
     // course or the program's lock.
     static bool isPupilFolder(const QString &folder);
+    static QString computerDataFolder(const QString &folder);
 
 private:
     QString problemOf(const QString &folder) const;

@@ -5,6 +5,7 @@
 #include "course/coursemodel.h"
 #include "course/coursepackage.h"
 #include "progress/progressstore.h"
+#include "pupils/pupils.h"
 #include "testfiles.h"
 
 #include <QDir>
@@ -297,6 +298,37 @@ private slots:
         QCOMPARE(overview.skipped.size(), 2);
         QVERIFY(overview.skipped.at(0).reason.contains("no such folder"));
         QVERIFY(overview.skipped.at(1).reason.contains("no pupil's folder"));
+    }
+
+    // A computer's data folder with several pupils, given itself or as its
+    // pupils/ folder: every pupil, the first one included, under the name the
+    // program knows them by, not their folder's.
+    void pupilsOfOneComputerGoByTheirNames_data()
+    {
+        QTest::addColumn<bool>("givenPupilsFolder");
+        QTest::newRow("the data folder") << false;
+        QTest::newRow("its pupils folder") << true;
+    }
+
+    void pupilsOfOneComputerGoByTheirNames()
+    {
+        QFETCH(bool, givenPupilsFolder);
+        QTemporaryDir dir;
+        const QString data = makePupil(dir.path(), QStringLiteral("data"), {{1, QStringLiteral("80")}});
+        Pupils computer(data, QStringLiteral("Ann"));
+        QVERIFY(computer.load());
+        const std::optional<Pupil> bo = computer.add(QStringLiteral("Bo"));
+        QVERIFY(bo);
+        QVERIFY(computer.rename(QStringLiteral("Bo"), QStringLiteral("Bo Smith")));
+        makePupil(QFileInfo(bo->folder).path(), QFileInfo(bo->folder).fileName(), {{1, QStringLiteral("60")}});
+
+        const ClassOverview overview = ClassReader(m_fixture, m_course)
+                                           .read({givenPupilsFolder ? computer.pupilsFolder() : data});
+        QStringList names;
+        for (const PupilResults &pupil : overview.pupils)
+            names.append(pupil.name + u' ' + pupil.subject(1).firstScores.value(0));
+        QCOMPARE(names, (QStringList{"Ann 80", "Bo Smith 60"}));
+        QVERIFY(overview.skipped.isEmpty());
     }
 
     void csvReadsBack()
