@@ -1,6 +1,7 @@
 #include "resultscsv.h"
 
 #include "course/atomicwrite.h"
+#include "course/csvtext.h"
 #include "course/questionbank.h"
 #include "practice/answercheck.h"
 #include "progress/numbertext.h"
@@ -8,31 +9,6 @@
 #include "savefilename.h"
 
 namespace {
-
-QString quoted(const QString &text)
-{
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
-        return text;
-    QString escaped = text;
-    escaped.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + escaped + u'"';
-}
-
-// Text a spreadsheet would run as a formula ("=1+1", "@SUM(...)") is kept as
-// text by a leading apostrophe, as spreadsheets themselves mark text.
-QString asText(const QString &text)
-{
-    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
-    return !text.isEmpty() && formulaStarts.contains(text.front()) ? u'\'' + text : text;
-}
-
-QByteArray line(const QStringList &fields)
-{
-    QStringList cells;
-    for (const QString &field : fields)
-        cells.append(quoted(field));
-    return cells.join(u',').toUtf8() + "\r\n";
-}
 
 // The answers of one attempt's results row that were marked right, of all blanks.
 std::optional<AnswerTally> tally(const ProgressStore &store, ProgressFile file, int subject, int paperIndex,
@@ -99,18 +75,20 @@ QList<PaperResults> read(const ProgressStore &store, const CoursePackage &packag
 
 QByteArray text(const QList<PaperResults> &papers)
 {
+    using CsvText::asText;
     QByteArray csv = "\xEF\xBB\xBF"
-                     + line({QStringLiteral("Subject"), QStringLiteral("Topic"), QStringLiteral("Paper"),
-                             QStringLiteral("First score (%)"), QStringLiteral("Time taken"), QStringLiteral("Date"),
-                             QStringLiteral("Second score (%)"), QStringLiteral("First attempt: answers right"),
-                             QStringLiteral("First attempt: answers in all"),
-                             QStringLiteral("Second attempt: answers right"),
-                             QStringLiteral("Second attempt: answers in all")});
+                     + CsvText::line({QStringLiteral("Subject"), QStringLiteral("Topic"), QStringLiteral("Paper"),
+                                      QStringLiteral("First score (%)"), QStringLiteral("Time taken"),
+                                      QStringLiteral("Date"), QStringLiteral("Second score (%)"),
+                                      QStringLiteral("First attempt: answers right"),
+                                      QStringLiteral("First attempt: answers in all"),
+                                      QStringLiteral("Second attempt: answers right"),
+                                      QStringLiteral("Second attempt: answers in all")});
     for (const PaperResults &paper : papers) {
-        csv += line({asText(paper.subject), asText(paper.topic), QString::number(paper.paper), paper.firstScore,
-                     asText(paper.timeTaken), asText(paper.date), paper.secondScore,
-                     number(paper.first, &AnswerTally::right), number(paper.first, &AnswerTally::total),
-                     number(paper.second, &AnswerTally::right), number(paper.second, &AnswerTally::total)});
+        csv += CsvText::line({asText(paper.subject), asText(paper.topic), QString::number(paper.paper),
+                              paper.firstScore, asText(paper.timeTaken), asText(paper.date), paper.secondScore,
+                              number(paper.first, &AnswerTally::right), number(paper.first, &AnswerTally::total),
+                              number(paper.second, &AnswerTally::right), number(paper.second, &AnswerTally::total)});
     }
     return csv;
 }
