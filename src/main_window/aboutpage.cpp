@@ -6,6 +6,7 @@
 #include "skin/picturebox.h"
 
 #include <QLabel>
+#include <QSysInfo>
 
 QUrl AboutPage::makerPage()
 {
@@ -43,7 +44,12 @@ AboutPage::AboutPage(std::shared_ptr<PictureCache> pictures, QWidget *parent)
     darkBlue.setColor(QPalette::WindowText, QColor(0, 0, 128));
     m_programName->setPalette(darkBlue);
 
-    centred(QStringLiteral("For Windows"), 124, 16);
+    // The system the program runs on, as the system names itself where the
+    // name fits the line ("For Debian GNU/Linux 12 (bookworm)"), else its kind.
+    QString platform = QSysInfo::prettyProductName();
+    if (platform.isEmpty() || platform.size() > 40 || platform == u"unknown")
+        platform = QSysInfo::kernelType() == u"linux" ? QStringLiteral("Linux") : QSysInfo::kernelType();
+    centred(tr("For %1").arg(platform), 124, 16)->setObjectName(QStringLiteral("lblPlatform"));
 
     const auto makeLink = [&](const QString &name, const QString &text, const QString &hint, int y) {
         auto *link = new ClickableLabel(this);

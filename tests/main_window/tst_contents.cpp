@@ -100,6 +100,10 @@ void TestContents::startUp()
     QCOMPARE(c.windowTitle(), QStringLiteral("Fixture Course"));
     QCOMPARE(c.frame()->title(), QStringLiteral("Fixture Course"));
     QCOMPARE(control<QLabel>(w, QStringLiteral("ProgramName"))->text(), QStringLiteral("Fixture Course"));
+    // The About page names the system it runs on, never another.
+    const QString platform = control<QLabel>(w, QStringLiteral("lblPlatform"))->text();
+    QVERIFY2(platform.startsWith(u"For "_qs) && platform.size() > 4 && !platform.contains(u"Windows"_qs),
+             qPrintable(platform));
     QCOMPARE(c.lblCOD(), QStringLiteral("FX"));
     QVERIFY(c.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(c.size(), QSize(405, 492));
