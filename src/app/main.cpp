@@ -56,25 +56,45 @@ struct CommandLine
         QCoreApplication::translate("main", "folder")};
 };
 
-// Help and version are answered before the window system is reached, so that
-// they work in a terminal without a display. Mistakes wait for parseOptions:
-// only the window system knows its own options (-platform, -style...).
-void answerHelpOrVersion(int &argc, char **argv)
-{
-    const QCoreApplication plain(argc, argv);
-    CommandLine commandLine;
-    commandLine.parser.parse(QCoreApplication::arguments());
-    if (commandLine.parser.isSet(QStringLiteral("help")) || commandLine.parser.isSet(QStringLiteral("help-all")))
-        commandLine.parser.showHelp(0);
-    if (commandLine.parser.isSet(QStringLiteral("version")))
-        commandLine.parser.showVersion();
-}
-
 [[noreturn]] void exitWithMistake(const QString &text)
 {
     std::fprintf(stderr, "%s\n%s\n", qPrintable(text),
                  qPrintable(QCoreApplication::translate("main", "Try 'quorvale --help'.")));
     std::exit(2);
+}
+
+// The window system's own options, which QApplication takes away from the
+// command line: known here so that a mistake can be told apart from them
+// before there is a window system to ask.
+void addWindowSystemOptions(QCommandLineParser &parser)
+{
+    const auto add = [&parser](const char *name, const QString &value) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), value);
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    };
+    for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                             "geometry", "qwindowtitle", "title", "qwindowicon", "icon", "session", "style",
+                             "stylesheet", "display", "name", "qmljsdebugger", "font", "fn", "background", "bg",
+                             "foreground", "fg", "button", "btn", "inputstyle", "im", "visual", "ncols", "cmap"})
+        add(name, QStringLiteral("value"));
+    for (const char *name : {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"})
+        add(name, QString());
+}
+
+// Help, version and mistakes are answered before the window system is
+// reached, so that they work in a terminal without a display.
+void answerBeforeTheDisplay(int &argc, char **argv)
+{
+    const QCoreApplication plain(argc, argv);
+    CommandLine commandLine;
+    addWindowSystemOptions(commandLine.parser);
+    if (!commandLine.parser.parse(QCoreApplication::arguments()))
+        exitWithMistake(commandLine.parser.errorText());
+    if (commandLine.parser.isSet(QStringLiteral("help")) || commandLine.parser.isSet(QStringLiteral("help-all")))
+        commandLine.parser.showHelp(0);
+    if (commandLine.parser.isSet(QStringLiteral("version")))
+        commandLine.parser.showVersion();
 }
 
 // Parses what the window system left of the command line, help and version
@@ -128,7 +148,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVALE_VERSION));
     // Ties the windows to the installed desktop entry, for its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVALE_APP_ID));
-    answerHelpOrVersion(argc, argv);
+    answerBeforeTheDisplay(argc, argv);
 
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvale"));

@@ -187,12 +187,22 @@ void TestProgram::refusesAMistakenCommandLine_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("display");
     QTest::newRow("no such pupil") << QStringList{u"--pupil"_qs, u"Nobody"_qs}
-                                   << u"There is no pupil called Nobody. The pupils are: Anna, Jamie."_qs;
+                                   << u"There is no pupil called Nobody. The pupils are: Anna, Jamie."_qs << true;
     QTest::newRow("--pupil with --data-dir")
         << QStringList{u"--pupil"_qs, u"Anna"_qs, u"--data-dir"_qs, u"/tmp"_qs}
-        << u"--pupil and --data-dir cannot be used together"_qs;
-    QTest::newRow("--pupil without a name") << QStringList{u"--pupil"_qs} << u"Missing value after '--pupil'."_qs;
+        << u"--pupil and --data-dir cannot be used together"_qs << true;
+    QTest::newRow("--pupil without a name") << QStringList{u"--pupil"_qs} << u"Missing value after '--pupil'."_qs
+                                            << true;
+    // A terminal without a display hears of its mistake too.
+    QTest::newRow("unknown option, no display") << QStringList{u"--bogus"_qs} << u"Unknown option 'bogus'."_qs
+                                                << false;
+    QTest::newRow("unknown option after a window system's, no display")
+        << QStringList{u"-reverse"_qs, u"-style"_qs, u"fusion"_qs, u"--bogus"_qs} << u"Unknown option 'bogus'."_qs
+        << false;
+    QTest::newRow("--pupil without a name, no display") << QStringList{u"--pupil"_qs}
+                                                        << u"Missing value after '--pupil'."_qs << false;
 }
 
 // A mistake on the command line ends with status 2 and says what was wrong,
@@ -201,6 +211,7 @@ void TestProgram::refusesAMistakenCommandLine()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
+    QFETCH(bool, display);
     QTemporaryDir home;
     const QString data = home.filePath(u"quorvale"_qs);
     Pupils pupils(data, u"Jamie"_qs);
@@ -209,7 +220,12 @@ void TestProgram::refusesAMistakenCommandLine()
 
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
+    if (display) {
+        environment.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
+    } else {
+        for (const QString &name : {u"QT_QPA_PLATFORM"_qs, u"DISPLAY"_qs, u"WAYLAND_DISPLAY"_qs})
+            environment.remove(name);
+    }
     environment.insert(u"XDG_DATA_HOME"_qs, home.path());
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(QUORVALE_PROGRAM), arguments);
