@@ -31,6 +31,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPrinterInfo>
 #include <QShortcut>
 #include <QStandardPaths>
@@ -793,7 +794,15 @@ QPrinter &Contents::printer()
 
 void Contents::OpenWebPage()
 {
-    switch (m_services.openWebPage(AboutPage::makerPage())) {
+    m_services.openWebPage(AboutPage::makerPage(), [window = QPointer<Contents>(this)](WebLinkResult result) {
+        if (window)
+            window->tellWebPageResult(result);
+    });
+}
+
+void Contents::tellWebPageResult(WebLinkResult result)
+{
+    switch (result) {
     case WebLinkResult::Opened:
         break;
     case WebLinkResult::NoBrowser:

@@ -159,6 +159,7 @@ private:
     void erase();
     bool closePracticeWindows(Closing why);
     void reportSetAside(const QList<ProgressProblem> &problems);
+    void tellWebPageResult(WebLinkResult result);
 
     CoursePackage m_package;
     QString m_dataDir;

@@ -19,7 +19,8 @@ struct Services
     std::shared_ptr<Dialogs> dialogs;                  // the pop-up and system dialogs
     std::function<QDateTime()> clock;                  // now
     PointerSource pointer;                             // the mouse pointer
-    std::function<WebLinkResult(const QUrl &)> openWebPage; // the pupil's browser
+    // The pupil's browser; tells how it went, perhaps after returning.
+    std::function<void(const QUrl &, std::function<void(WebLinkResult)>)> openWebPage;
     PageViewSource pageViews;                          // the question view library
     // The pupils of the computer, offered on the About page ("Pupils on this
     // computer"); empty for a folder named on the command line.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QUrl;
 
 // How opening a web page in the pupil's browser went.
@@ -9,5 +11,7 @@ enum class WebLinkResult {
     Failed,    // a browser is there but would not start
 };
 
-// Opens url in the system's browser.
-WebLinkResult openWebLink(const QUrl &url);
+// Opens url in the system's browser and tells how it went, once it is known:
+// the opener (xdg-open) starts at once, and only its end says whether a
+// browser was found, so told may come after the call returns.
+void openWebLink(const QUrl &url, std::function<void(WebLinkResult)> told);

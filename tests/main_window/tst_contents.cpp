@@ -696,9 +696,9 @@ void TestContents::webLink()
     Window w;
     QList<QUrl> asked;
     Services services = w.services();
-    services.openWebPage = [&](const QUrl &url) {
+    services.openWebPage = [&](const QUrl &url, const std::function<void(WebLinkResult)> &told) {
         asked.append(url);
-        return result;
+        told(result);
     };
     w.contents = std::make_unique<Contents>(package(), w.dir.path(), services);
     w.contents->start();
