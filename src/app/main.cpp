@@ -7,6 +7,7 @@
 #include "pupils/pupils.h"
 #include "pupilsession.h"
 #include "pupilswindow.h"
+#include "runningcopy.h"
 #include "sessionend.h"
 #include "skin/dialogs.h"
 #include "skin/picturecache.h"
@@ -115,6 +116,15 @@ Options parseOptions(const QApplication &app)
     return {parser.value(commandLine.dataDir), parser.value(commandLine.course), parser.value(commandLine.pupil)};
 }
 
+void comeForward(QWidget *window)
+{
+    if (!window)
+        return;
+    window->showNormal();
+    window->raise();
+    window->activateWindow();
+}
+
 int refuse(const QString &text)
 {
     QMessageBox::warning(nullptr, QStringLiteral("Quorvale"), text);
@@ -168,8 +178,9 @@ int main(int argc, char *argv[])
         DataFolder dataFolder(options.dataDir);
         const QString refusal = dataFolder.open();
         if (!refusal.isEmpty())
-            return refuse(refusal);
+            return RunningCopy::askToComeForward(dataFolder.path()) ? 0 : refuse(refusal);
         Contents contents(package, dataFolder.path());
+        const RunningCopy running(dataFolder.path(), [&contents] { comeForward(&contents); });
         sessionEnd.setMainWindow(&contents);
         contents.start();
         // A start-up message answered by the end of the session has ended it already.
@@ -199,7 +210,7 @@ int main(int argc, char *argv[])
     if (pupil) {
         const QString refusal = openPupilFolder(*pupil, dataFolder);
         if (!refusal.isEmpty())
-            return refuse(refusal);
+            return RunningCopy::askToComeForward(pupil->folder) ? 0 : refuse(refusal);
     } else {
         pupil = choosePupil(pupils, package, listProblem, dataFolder);
         if (!pupil)
@@ -207,6 +218,9 @@ int main(int argc, char *argv[])
     }
 
     PupilSession session(package, pupils, &sessionEnd);
+    // The main window comes forward when the program is started again for
+    // the pupil opened at start.
+    const RunningCopy running(pupil->folder, [&session] { comeForward(session.window()); });
     session.start(*pupil, std::move(dataFolder));
     return sessionEnd.hasEnded() ? 0 : app.exec();
 }

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <functional>
 
 using namespace TestFiles;
 
@@ -20,7 +21,7 @@ namespace {
 // listens for them (it does once it holds the lock); true when it then ended
 // by itself with status 0.
 bool runAndSignal(const QStringList &arguments, const QString &lock, const QList<int> &signalNumbers,
-                  const QString &dataHome = {})
+                  const QString &dataHome = {}, const std::function<void()> &meanwhile = {})
 {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -39,6 +40,12 @@ bool runAndSignal(const QStringList &arguments, const QString &lock, const QList
         qWarning("the program did not take the lock %s", qPrintable(lock));
         program.kill();
         program.waitForFinished();
+        return false;
+    }
+    if (meanwhile)
+        meanwhile();
+    if (program.state() != QProcess::Running) {
+        qWarning("the program ended before it was signalled");
         return false;
     }
     for (const int number : signalNumbers)
@@ -90,6 +97,7 @@ private slots:
     void endsCleanlyOnASignal_data();
     void endsCleanlyOnASignal();
     void firstStartWithOnePupilAsksNothing();
+    void aSecondStartBringsTheFirstForward();
     void opensOnePupil_data();
     void opensOnePupil();
     void refusesAMistakenCommandLine_data();
@@ -147,6 +155,29 @@ void TestProgram::firstStartWithOnePupilAsksNothing()
     QVERIFY(runAndSignal({}, data + u"/quorvale.lock"_qs, {SIGTERM}, home.path()));
     QCOMPARE(tree(data), before);
     QVERIFY(!QFileInfo::exists(data + u"/pupils"_qs));
+}
+
+// Starting the program again for the pupil already open brings the open
+// window forward and ends quietly, rather than telling the pupil that
+// Quorvale is already running.
+void TestProgram::aSecondStartBringsTheFirstForward()
+{
+    QTemporaryDir dir;
+    int status = -1;
+    QString errors;
+    const QStringList arguments{u"--data-dir"_qs, dir.path()};
+    QVERIFY(runAndSignal(arguments, dir.filePath(u"quorvale.lock"_qs), {SIGTERM}, {}, [&] {
+        QProcess second;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
+        second.setProcessEnvironment(environment);
+        second.start(QStringLiteral(QUORVALE_PROGRAM), arguments);
+        if (second.waitForFinished(20000) && second.exitStatus() == QProcess::NormalExit)
+            status = second.exitCode();
+        errors = QString::fromLocal8Bit(second.readAllStandardError());
+    }));
+    QCOMPARE(status, 0);
+    QVERIFY2(!errors.contains(u"already running"_qs), qPrintable(errors));
 }
 
 // --pupil opens that pupil's folder, --data-dir exactly the folder named;
