@@ -696,10 +696,9 @@ void Contents::PrintResults()
     QPrinter &printer = this->printer();
     // The name the print dialog offers for a file and the queue shows.
     printer.setDocName(document.name);
-    if (!dialogs.choosePrinter(printer, this)) {
-        dialogs.tell(this, title, QStringLiteral("Printing was cancelled: nothing was printed."));
+    // Cancelled: the pupil knows, and needs no message to say so.
+    if (!dialogs.choosePrinter(printer, this))
         return;
-    }
     const bool toPrinter = printer.outputFormat() == QPrinter::NativeFormat;
     if (!printer.isValid() || (toPrinter && QPrinterInfo::availablePrinters().isEmpty())) {
         dialogs.tell(this, title, QStringLiteral("No printer is available, so nothing was printed."));

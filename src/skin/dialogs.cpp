@@ -3,12 +3,14 @@
 #include "keysdialog.h"
 #include "popupdialog.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 PopUpDialogs::PopUpDialogs(std::shared_ptr<PictureCache> pictures, PointerSource pointer)
     : m_pictures(std::move(pictures))
@@ -51,6 +53,12 @@ bool PopUpDialogs::setUpPrinter(QPrinter &printer, QWidget *parent)
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QObject::tr("Printer Setup"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    // The dialog is the print dialog: its main button would say "Print",
+    // though this one only keeps the settings for the next printout.
+    if (auto *buttons = dialog.findChild<QDialogButtonBox *>()) {
+        if (QPushButton *keep = buttons->button(QDialogButtonBox::Ok))
+            keep->setText(QObject::tr("OK"));
+    }
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -219,7 +219,8 @@ void TestContents::pageSwitch_data()
 
     QTest::newRow("home") << 1 << 1 << "Body_Home" << QStringList();
     QTest::newRow("report") << 1 << 2 << "Body_Report" << QStringList();
-    QTest::newRow("print_keeps_page") << 1 << 3 << "Body_Home" << QStringList{"print", "tell"};
+    // The print dialog is cancelled here, which needs no message.
+    QTest::newRow("print_keeps_page") << 1 << 3 << "Body_Home" << QStringList{"print"};
     QTest::newRow("about") << 4 << 1 << "Body_About" << QStringList();
     QTest::newRow("trash") << 4 << 2 << "Body_Trash" << QStringList();
     QTest::newRow("unused_slot_does_nothing") << 4 << 3 << "Body_About" << QStringList();
@@ -1004,7 +1005,7 @@ void TestContents::shortcuts_data()
     QTest::newRow("ctrl3_absent_subject_does_nothing") << 1 << "Ctrl+3" << 1 << 1 << QStringList() << "" << "";
     QTest::newRow("down_next_topic") << 1 << "Down" << 1 << 6 << QStringList() << "Topic1"
                                      << "Click to select topic (Up, Down)";
-    QTest::newRow("ctrlp_prints") << 1 << "Ctrl+P" << 1 << 1 << QStringList{"print", "tell"} << "ToolBar03"
+    QTest::newRow("ctrlp_prints") << 1 << "Ctrl+P" << 1 << 1 << QStringList{"print"} << "ToolBar03"
                                   << "Print results (Ctrl+P)";
     QTest::newRow("ctrlp_not_on_help") << 4 << "Ctrl+P" << 4 << 1 << QStringList() << "" << "";
     QTest::newRow("ctrlq_closes") << 1 << "Ctrl+Q" << 0 << 1 << QStringList() << "ToolBar04"

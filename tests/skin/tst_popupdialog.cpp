@@ -2,15 +2,20 @@
 #include "skin/imagebutton.h"
 #include "skin/picturebox.h"
 #include "skin/picturecache.h"
+#include "skin/dialogs.h"
 #include "skin/popupdialog.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
-#include <QTemporaryDir>
+#include <QPrinter>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 // The pop-up dialog: its layout for one and two buttons, its answer, which
 // is "False" whenever the first button did not close it, its keyboard and
@@ -26,6 +31,7 @@ private slots:
     void centredOverMaster();
     void longMessagesStayOnTheScreen_data();
     void longMessagesStayOnTheScreen();
+    void printerSetupKeepsItsSettingsWithOK();
     void allCornersCut();
     void answer_data();
     void answer();
@@ -149,6 +155,27 @@ void TestPopUpDialog::longMessagesStayOnTheScreen()
     auto *first = popUp->findChild<ImageButton *>(QStringLiteral("But1"));
     QVERIFY(first->y() + first->height() <= popUp->height());
     QVERIFY(scroll->y() + scroll->height() <= first->y());
+}
+
+// The set-up dialog is Qt's print dialog, whose main button would say
+// "Print" although pressing it prints nothing.
+void TestPopUpDialog::printerSetupKeepsItsSettingsWithOK()
+{
+    QString mainButton;
+    QTimer::singleShot(0, this, [&mainButton] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        if (auto *buttons = dialog->findChild<QDialogButtonBox *>()) {
+            if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok))
+                mainButton = ok->text();
+        }
+        dialog->close();
+    });
+    PopUpDialogs dialogs(m_cache, [] { return QPoint(-1000, -1000); });
+    QPrinter printer;
+    QVERIFY(!dialogs.setUpPrinter(printer, nullptr));
+    QCOMPARE(mainButton, QStringLiteral("OK"));
 }
 
 void TestPopUpDialog::allCornersCut()
