@@ -85,9 +85,10 @@ void TestResultsPrinter::cancelledDialogPrintsNothing()
     w.dialogs->printToFile = pdfPath;
     w.contents->clickToolBar(3);
 
+    // Nothing printed, and no message about what the pupil just chose.
     QVERIFY(!QFile::exists(pdfPath));
-    QCOMPARE(w.dialogs->calls.size(), 2);
-    QCOMPARE(w.dialogs->calls.at(1).kind, QStringLiteral("tell"));
+    QCOMPARE(w.dialogs->calls.size(), 1);
+    QCOMPARE(w.dialogs->calls.at(0).kind, QStringLiteral("print"));
     QCOMPARE(w.contents->currentPage()->objectName(), QStringLiteral("Body_Home"));
 }
 
