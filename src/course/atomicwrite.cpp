@@ -15,13 +15,6 @@
 
 namespace {
 
-bool failWith(QString *error, const QString &text)
-{
-    if (error)
-        *error = text;
-    return false;
-}
-
 bool writeAll(int fd, const QByteArray &bytes)
 {
     qsizetype done = 0;
@@ -36,33 +29,59 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
-// Stores bytes in full, on the disk, in a new hidden file beside path named
-// .NAME.XXXXXX, created for the owner alone (0600, narrowed further by the
-// umask) and never opened through a link; its name in temporary. The reason
-// in error otherwise, with nothing left behind. Only a plain file (or none)
-// is replaced: a link or a folder standing at path is left alone.
+} // namespace
+
+std::optional<QByteArray> storeBeside(const QString &path, const QByteArray &bytes, QString *error)
+{
+    const QFileInfo target(path);
+    QByteArray name = QFile::encodeName(target.path() + QStringLiteral("/.") + target.fileName()) + ".XXXXXX";
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) {
+        if (error)
+            *error = fileFaultText(path, errno, FileUse::Writing);
+        return std::nullopt;
+    }
+    const bool stored = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const int reason = errno;
+    if (::close(fd) != 0 || !stored) {
+        if (error)
+            *error = fileFaultText(path, stored ? errno : reason, FileUse::Writing);
+        ::unlink(name.constData());
+        return std::nullopt;
+    }
+    return name;
+}
+
+void syncFolder(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+namespace {
+
+bool failWith(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+// A plain file (or none) at path is replaced through a temporary stored
+// beside it; a link or a folder standing there is left alone.
 bool store(const QString &path, const QByteArray &bytes, QByteArray *temporary, QString *error)
 {
     const EntryKind kind = entryKind(path);
     if (kind != EntryKind::Missing && kind != EntryKind::PlainFile)
         return failWith(error, refusedEntryText(path));
-    const QFileInfo target(path);
-    QByteArray name = QFile::encodeName(target.path() + QStringLiteral("/.") + target.fileName()) + ".XXXXXX";
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0)
-        return failWith(error, fileFaultText(path, errno, FileUse::Writing));
-    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
-        const int reason = errno;
-        ::close(fd);
-        ::unlink(name.constData());
-        return failWith(error, fileFaultText(path, reason, FileUse::Writing));
-    }
-    if (::close(fd) != 0) {
-        const int reason = errno;
-        ::unlink(name.constData());
-        return failWith(error, fileFaultText(path, reason, FileUse::Writing));
-    }
-    *temporary = name;
+    QString why;
+    const std::optional<QByteArray> name = storeBeside(path, bytes, &why);
+    if (!name)
+        return failWith(error, why);
+    *temporary = *name;
     return true;
 }
 
@@ -72,13 +91,8 @@ void syncFolders(const QList<std::pair<QString, QByteArray>> &files)
     QSet<QString> folders;
     for (const auto &file : files)
         folders.insert(QFileInfo(file.first).absolutePath());
-    for (const QString &folder : std::as_const(folders)) {
-        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd >= 0) {
-            ::fsync(fd);
-            ::close(fd);
-        }
-    }
+    for (const QString &folder : std::as_const(folders))
+        syncFolder(folder);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
 #include <utility>
 
 // Replaces the file at path with bytes through a hidden temporary file beside
@@ -21,3 +22,12 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
 // disk or a read-only folder leaves them all as they were. Only a crash
 // between the renames can leave some replaced and the rest old.
 bool writeFilesAtomically(const QList<std::pair<QString, QByteArray>> &files, QString *error = nullptr);
+
+// Stores bytes in full, on the disk, in a new hidden file beside path
+// (.NAME.XXXXXX, created for the owner alone and never through a link),
+// ready to be renamed over it; its name, or nothing with the reason in error
+// and nothing left behind. What stands at path is not looked at.
+std::optional<QByteArray> storeBeside(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+// A rename or an unlink in folder is on the disk once its entry list is.
+void syncFolder(const QString &folder);

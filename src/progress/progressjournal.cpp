@@ -1,5 +1,6 @@
 #include "progressjournal.h"
 
+#include "course/atomicwrite.h"
 #include "course/plainfile.h"
 #include "keptaside.h"
 #include "progressfiles.h"
@@ -93,53 +94,6 @@ std::optional<Parsed> parse(const QByteArray &bytes, const QStringList &names)
             return std::nullopt;
         parsed.named.append({name, bytes.mid(at, size)});
         at += size + 2;
-    }
-}
-
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t wrote = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote < 0)
-            return false;
-        done += wrote;
-    }
-    return true;
-}
-
-// Stores bytes in full, on the disk, in a new hidden file beside path
-// (.NAME.XXXXXX, the owner's alone, the same name a single rewrite uses, so
-// a start after a kill removes it); its name, or nothing and the reason in
-// error with nothing left behind.
-std::optional<QByteArray> storeBeside(const QString &path, const QByteArray &bytes, QString *error)
-{
-    const QFileInfo target(path);
-    QByteArray name = encoded(target.path() + QStringLiteral("/.") + target.fileName()) + ".XXXXXX";
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) {
-        *error = fileFaultText(path, errno, FileUse::Writing);
-        return std::nullopt;
-    }
-    const bool stored = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    const int reason = errno;
-    if (::close(fd) != 0 || !stored) {
-        *error = fileFaultText(path, stored ? errno : reason, FileUse::Writing);
-        ::unlink(name.constData());
-        return std::nullopt;
-    }
-    return name;
-}
-
-// A rename or an unlink is on the disk once the folder's entry list is.
-void syncFolder(const QString &folder)
-{
-    const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
     }
 }
 
