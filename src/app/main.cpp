@@ -219,8 +219,9 @@ int main(int argc, char *argv[])
 
     PupilSession session(package, pupils, &sessionEnd);
     // The main window comes forward when the program is started again for
-    // the pupil opened at start.
-    const RunningCopy running(pupil->folder, [&session] { comeForward(session.window()); });
+    // the pupil it is open on.
+    RunningCopy running(pupil->folder, [&session] { comeForward(session.window()); });
+    QObject::connect(&session, &PupilSession::started, &running, &RunningCopy::listenFor);
     session.start(*pupil, std::move(dataFolder));
     return sessionEnd.hasEnded() ? 0 : app.exec();
 }

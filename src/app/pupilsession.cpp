@@ -39,6 +39,7 @@ void PupilSession::start(const Pupil &pupil, std::unique_ptr<DataFolder> folder)
     if (m_sessionEnd)
         m_sessionEnd->setMainWindow(m_window.get());
     m_window->start();
+    emit started(m_folder->path());
 }
 
 void PupilSession::showPupils(QWidget *master)

@@ -44,6 +44,10 @@ public:
     // "Who is practising?" over the main window.
     void showPupils(QWidget *master);
 
+signals:
+    // The main window is open on the pupil whose folder this is.
+    void started(const QString &folder);
+
 private:
     void changeTo(const Pupil &pupil);
 

@@ -30,12 +30,8 @@ RunningCopy::RunningCopy(const QString &dataFolder, std::function<void()> comeFo
     , m_server(new QLocalServer(this))
     , m_comeForward(std::move(comeForward))
 {
-    const QString name = serverName(dataFolder);
-    // This copy holds the folder's lock: a socket of that name was left by a
-    // copy that is gone.
-    QLocalServer::removeServer(name);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    m_server->listen(name);
+    listenFor(dataFolder);
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *socket = m_server->nextPendingConnection()) {
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
@@ -51,6 +47,18 @@ RunningCopy::RunningCopy(const QString &dataFolder, std::function<void()> comeFo
             });
         }
     });
+}
+
+void RunningCopy::listenFor(const QString &dataFolder)
+{
+    const QString name = serverName(dataFolder);
+    if (m_server->isListening() && m_server->serverName() == name)
+        return;
+    m_server->close();
+    // This copy holds the folder's lock: a socket of that name was left by a
+    // copy that is gone.
+    QLocalServer::removeServer(name);
+    m_server->listen(name);
 }
 
 bool RunningCopy::askToComeForward(const QString &dataFolder)

@@ -5,6 +5,7 @@
 #include "pupils/pupils.h"
 #include "pupilsession.h"
 #include "pupilswindow.h"
+#include "runningcopy.h"
 #include "skin/clickablelabel.h"
 #include "skin/dialogs.h"
 #include "skin/skinframe.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
+#include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,9 +29,11 @@ private slots:
     void offeredOnTheAboutPage();
     void changesToAnotherPupil();
     void keepsThePupilWhenTheOtherIsInUse();
+    void aSecondStartFindsThePupilOpenNow();
     void renamingTheOpenPupilRenamesTheTitle();
 
 private:
+    void chooseAnna();
     QString title() const { return m_session->window()->frame()->title(); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -82,12 +86,7 @@ void TestPupilSession::offeredOnTheAboutPage()
 void TestPupilSession::changesToAnotherPupil()
 {
     const QString anna = m_pupils->find(u"Anna"_qs)->folder;
-    m_session->setRunPupilsWindow([](PupilsWindow &window) {
-        window.show();
-        QTest::keyClick(window.list(), Qt::Key_Home);
-        QTest::keyClick(window.list(), Qt::Key_Return);
-    });
-    m_session->showPupils(m_session->window());
+    chooseAnna();
     QTRY_COMPARE(m_session->folder(), anna);
     QVERIFY(title().endsWith(u" \u2013 Anna"_qs));
     QVERIFY(m_session->window()->isVisible());
@@ -97,6 +96,35 @@ void TestPupilSession::changesToAnotherPupil()
     QCOMPARE(jamie.lock(), DataFolder::Lock::Taken);
     DataFolder secondCopy(anna);
     QCOMPARE(secondCopy.lock(), DataFolder::Lock::HeldByAnother);
+}
+
+void TestPupilSession::chooseAnna()
+{
+    m_session->setRunPupilsWindow([](PupilsWindow &window) {
+        window.show();
+        QTest::keyClick(window.list(), Qt::Key_Home);
+        QTest::keyClick(window.list(), Qt::Key_Return);
+    });
+    m_session->showPupils(m_session->window());
+}
+
+// Starting the program again for the pupil now open must reach this copy,
+// and starting it for the pupil before must not.
+void TestPupilSession::aSecondStartFindsThePupilOpenNow()
+{
+    const auto listening = [](const QString &folder) {
+        QLocalSocket socket;
+        socket.connectToServer(RunningCopy::serverName(folder));
+        return socket.waitForConnected(1000);
+    };
+    RunningCopy running(m_session->folder(), [] {});
+    connect(m_session.get(), &PupilSession::started, &running, &RunningCopy::listenFor);
+    QVERIFY(listening(m_dir->path()));
+    const QString anna = m_pupils->find(u"Anna"_qs)->folder;
+    chooseAnna();
+    QTRY_COMPARE(m_session->folder(), anna);
+    QVERIFY(listening(anna));
+    QVERIFY(!listening(m_dir->path()));
 }
 
 void TestPupilSession::keepsThePupilWhenTheOtherIsInUse()
