@@ -31,7 +31,8 @@ bool writeAll(int fd, const QByteArray &bytes)
 
 } // namespace
 
-std::optional<QByteArray> storeBeside(const QString &path, const QByteArray &bytes, QString *error)
+std::optional<QByteArray> storeBeside(const QString &path, const QByteArray &bytes, QString *error,
+                                      Durability durability)
 {
     const QFileInfo target(path);
     QByteArray name = QFile::encodeName(target.path() + QStringLiteral("/.") + target.fileName()) + ".XXXXXX";
@@ -41,7 +42,7 @@ std::optional<QByteArray> storeBeside(const QString &path, const QByteArray &byt
             *error = fileFaultText(path, errno, FileUse::Writing);
         return std::nullopt;
     }
-    const bool stored = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool stored = writeAll(fd, bytes) && (durability == Durability::Rewritable || ::fsync(fd) == 0);
     const int reason = errno;
     if (::close(fd) != 0 || !stored) {
         if (error)
@@ -72,13 +73,14 @@ bool failWith(QString *error, const QString &text)
 
 // A plain file (or none) at path is replaced through a temporary stored
 // beside it; a link or a folder standing there is left alone.
-bool store(const QString &path, const QByteArray &bytes, QByteArray *temporary, QString *error)
+bool store(const QString &path, const QByteArray &bytes, QByteArray *temporary, QString *error,
+           Durability durability)
 {
     const EntryKind kind = entryKind(path);
     if (kind != EntryKind::Missing && kind != EntryKind::PlainFile)
         return failWith(error, refusedEntryText(path));
     QString why;
-    const std::optional<QByteArray> name = storeBeside(path, bytes, &why);
+    const std::optional<QByteArray> name = storeBeside(path, bytes, &why, durability);
     if (!name)
         return failWith(error, why);
     *temporary = *name;
@@ -97,12 +99,13 @@ void syncFolders(const QList<std::pair<QString, QByteArray>> &files)
 
 } // namespace
 
-bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error, Durability durability)
 {
-    return writeFilesAtomically({{path, bytes}}, error);
+    return writeFilesAtomically({{path, bytes}}, error, durability);
 }
 
-bool writeFilesAtomically(const QList<std::pair<QString, QByteArray>> &files, QString *error)
+bool writeFilesAtomically(const QList<std::pair<QString, QByteArray>> &files, QString *error,
+                          Durability durability)
 {
     QList<QByteArray> stored;
     const auto discard = [&stored](qsizetype from) {
@@ -111,7 +114,7 @@ bool writeFilesAtomically(const QList<std::pair<QString, QByteArray>> &files, QS
     };
     for (const auto &[path, bytes] : files) {
         QByteArray temporary;
-        if (!store(path, bytes, &temporary, error)) {
+        if (!store(path, bytes, &temporary, error, durability)) {
             discard(0);
             return false;
         }
@@ -128,6 +131,7 @@ bool writeFilesAtomically(const QList<std::pair<QString, QByteArray>> &files, QS
             return failWith(error, fileFaultText(path, reason, FileUse::Writing));
         }
     }
-    syncFolders(files);
+    if (durability == Durability::Durable)
+        syncFolders(files);
     return true;
 }

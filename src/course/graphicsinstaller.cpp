@@ -77,13 +77,15 @@ int InstallGraphics(const CoursePackage &package, const QString &dataDir, QStrin
             continue;
         }
         // Reading a picture back costs far less than replacing it, so a
-        // start after the first writes nothing.
+        // start after the first writes nothing. The comparison is also what
+        // makes writing without a flush safe: a picture a power cut left
+        // empty or cut short differs, and is written again here.
         if (entryKind(path) == EntryKind::PlainFile && readPlainFile(path) == bytes) {
             ++inPlace;
             continue;
         }
         QString error;
-        if (writeFileAtomically(path, *bytes, &error))
+        if (writeFileAtomically(path, *bytes, &error, Durability::Rewritable))
             ++inPlace;
         else
             note(problems, error);

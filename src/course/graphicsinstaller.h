@@ -12,7 +12,9 @@ namespace Graphics {
 QString folder(const QString &dataDir);
 
 // Creates the folder (for the owner alone) and writes every picture of the
-// table into it; a file that already holds its picture is left as it is. A
+// table into it; a file that already holds its picture is left as it is, and
+// any other (missing, empty, cut short, changed) is written again, without
+// waiting for the disk: the next start mends what a power cut spoiled. A
 // picture that cannot be written is passed over: an earlier start's copy
 // stays in use. The folder and the pictures must be what they claim to be:
 // a link (or anything else) standing for the folder or for a picture is left
