@@ -1,5 +1,7 @@
 #include "picturetable.h"
 
+#include <QCryptographicHash>
+
 namespace {
 
 void addRun(QList<PictureEntry> &table, int first, std::initializer_list<const char *> names, QSize size)
@@ -71,4 +73,10 @@ const QList<PictureEntry> &pictureTable()
 {
     static const QList<PictureEntry> table = buildTable();
     return table;
+}
+
+QString pictureTwinPath(const QByteArray &installed, const QString &fileName)
+{
+    const QByteArray digest = QCryptographicHash::hash(installed, QCryptographicHash::Sha1).toHex();
+    return QString::fromLatin1(digest) + u'/' + fileName.toLower();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -15,3 +16,10 @@ struct PictureEntry
 
 // All pictures in ascending resource number (1..92; 38..40 are unused).
 const QList<PictureEntry> &pictureTable();
+
+// Where the program keeps the twin at twice the size of the picture installed
+// as fileName with these bytes: "<SHA-1 of the bytes>/<fileName in lower
+// case>". Named by the bytes, so that a picture replaced in the Graphics
+// folder (a school's own, another course's) finds no twin and is shown as
+// it is, never covered by the program's drawing.
+QString pictureTwinPath(const QByteArray &installed, const QString &fileName);

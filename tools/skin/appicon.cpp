@@ -173,7 +173,7 @@ void drawTick(QPainter &p, const IconSize &size)
 
 QImage drawAppIcon(int size)
 {
-    QImage picture = newPicture(QSize(size, size), Qt::transparent);
+    QImage picture = newPicture(QSize(size, size), Qt::transparent, 1);
     QPainter painter;
     beginPainting(painter, &picture);
     painter.scale(size / Grid, size / Grid);
@@ -189,4 +189,11 @@ QImage drawAppIcon(int size)
 QList<int> appIconSizes()
 {
     return {16, 22, 24, 32, 48, 64, 128, 256, 512};
+}
+
+QList<int> windowIconSizes()
+{
+    QList<int> sizes = appIconSizes();
+    sizes.removeIf([](int size) { return size > 256; });
+    return sizes;
 }

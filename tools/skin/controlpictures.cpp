@@ -25,9 +25,9 @@ QPainterPath tabShape(QSizeF size)
 
 // The selected tab runs into the strip below it, so it ends in the strip's
 // colour; the tabs behind it are a cooler grey. A hovered tab brightens.
-QImage tab(QSize size, bool front, bool hovered)
+QImage tab(QSize size, int scale, bool front, bool hovered)
 {
-    QImage picture = newPicture(size, SkinPalette::face);
+    QImage picture = newPicture(size, SkinPalette::face, scale);
     QPainter painter;
     beginPainting(painter, &picture);
     const QPainterPath shape = tabShape(size);
@@ -56,9 +56,9 @@ QImage tab(QSize size, bool front, bool hovered)
 
 enum class Press { Off, On, Pressed };
 
-QImage plainButton(QSize size, Press press)
+QImage plainButton(QSize size, int scale, Press press)
 {
-    QImage picture = newPicture(size, SkinPalette::face);
+    QImage picture = newPicture(size, SkinPalette::face, scale);
     QPainter painter;
     beginPainting(painter, &picture);
     const QRectF body(0.5, 0.5, size.width() - 1, size.height() - 1);
@@ -86,9 +86,9 @@ QImage plainButton(QSize size, Press press)
 }
 
 // The home page's paper buttons: a small green "go" pill with an arrow.
-QImage loadButton(QSize size, bool hovered)
+QImage loadButton(QSize size, int scale, bool hovered)
 {
-    QImage picture = newPicture(size, SkinPalette::page);
+    QImage picture = newPicture(size, SkinPalette::page, scale);
     QPainter painter;
     beginPainting(painter, &picture);
     const QRectF body(0.5, 0.5, size.width() - 1, size.height() - 1);
@@ -107,11 +107,11 @@ QImage loadButton(QSize size, bool hovered)
 
 // A panel of the practice window's status strip, with an etched line at its
 // right end to part it from the next one.
-QImage statusPanel(QSize size)
+QImage statusPanel(QSize size, int scale)
 {
-    QImage picture = newPicture(size, SkinPalette::face);
+    QImage picture = newPicture(size, SkinPalette::face, scale);
     QPainter painter(&picture);
-    painter.fillRect(picture.rect(), verticalGradient(0, size.height(), QColor(253, 253, 248), QColor(230, 233, 220)));
+    painter.fillRect(QRect(QPoint(), size), verticalGradient(0, size.height(), QColor(253, 253, 248), QColor(230, 233, 220)));
     painter.fillRect(QRect(0, 0, size.width(), 1), QColor(206, 211, 196));
     painter.fillRect(QRect(0, 1, size.width(), 1), Qt::white);
     painter.fillRect(QRect(size.width() - 2, 3, 1, size.height() - 6), QColor(196, 202, 186));
@@ -120,9 +120,9 @@ QImage statusPanel(QSize size)
 }
 
 // Column heads and section bars: a soft blue strip the program writes on.
-QImage headingStrip(QSize size)
+QImage headingStrip(QSize size, int scale)
 {
-    QImage picture = newPicture(size, SkinPalette::page);
+    QImage picture = newPicture(size, SkinPalette::page, scale);
     QPainter painter;
     beginPainting(painter, &picture);
     const QRectF body(0.5, 0.5, size.width() - 1, size.height() - 1);
@@ -135,9 +135,9 @@ QImage headingStrip(QSize size)
 }
 
 // One block of the marking progress, on the status strip.
-QImage progressBlock(QSize size)
+QImage progressBlock(QSize size, int scale)
 {
-    QImage picture = newPicture(size, QColor(242, 243, 234));
+    QImage picture = newPicture(size, QColor(242, 243, 234), scale);
     QPainter painter;
     beginPainting(painter, &picture);
     const QRectF body(0.5, 0.5, size.width() - 1, size.height() - 1);
@@ -151,9 +151,9 @@ QImage progressBlock(QSize size)
 }
 
 // The size grip sits in the answer sheet's bottom-right corner.
-QImage sizeGrip(QSize size)
+QImage sizeGrip(QSize size, int scale)
 {
-    QImage picture = newPicture(size, SkinPalette::page);
+    QImage picture = newPicture(size, SkinPalette::page, scale);
     QPainter painter(&picture);
     const QPoint dots[] = {{5, 5}, {2, 5}, {5, 2}};
     for (const QPoint &dot : dots) {
@@ -164,9 +164,9 @@ QImage sizeGrip(QSize size)
     return picture;
 }
 
-QImage bullet(QSize size)
+QImage bullet(QSize size, int scale)
 {
-    QImage picture = newPicture(size, SkinPalette::page);
+    QImage picture = newPicture(size, SkinPalette::page, scale);
     QPainter painter;
     beginPainting(painter, &picture);
     const QPointF centre(5.5, size.height() / 2.0);
@@ -180,9 +180,9 @@ QImage bullet(QSize size)
 }
 
 // The answer sheet's show/hide handle: a narrow grip with ridges.
-QImage handle(QSize size)
+QImage handle(QSize size, int scale)
 {
-    QImage picture = newPicture(size, SkinPalette::face);
+    QImage picture = newPicture(size, SkinPalette::face, scale);
     QPainter painter;
     beginPainting(painter, &picture);
     painter.setPen(QPen(QColor(180, 188, 166), 1.0));
@@ -198,9 +198,9 @@ QImage handle(QSize size)
 
 // The score box of the practice window: a card with a fountain pen at its
 // left; the program writes the score on its plain right part.
-QImage scoreCard(QSize size)
+QImage scoreCard(QSize size, int scale)
 {
-    QImage picture = newPicture(size, SkinPalette::face);
+    QImage picture = newPicture(size, SkinPalette::face, scale);
     QPainter painter;
     beginPainting(painter, &picture);
     const QRectF body(0.5, 0.5, size.width() - 1, size.height() - 1);
@@ -234,15 +234,24 @@ QImage scoreCard(QSize size)
 
 void addControlPictures(PictureMakers &makers)
 {
-    makers.insert(QStringLiteral("tabs_back_off.bmp"), [](QSize s) { return tab(s, false, false); });
-    makers.insert(QStringLiteral("tabs_back_on.bmp"), [](QSize s) { return tab(s, false, true); });
-    makers.insert(QStringLiteral("tabs_front_off.bmp"), [](QSize s) { return tab(s, true, false); });
-    makers.insert(QStringLiteral("tabs_front_on.bmp"), [](QSize s) { return tab(s, true, true); });
-    makers.insert(QStringLiteral("button_off.bmp"), [](QSize s) { return plainButton(s, Press::Off); });
-    makers.insert(QStringLiteral("button_on.bmp"), [](QSize s) { return plainButton(s, Press::On); });
-    makers.insert(QStringLiteral("button_pressed.bmp"), [](QSize s) { return plainButton(s, Press::Pressed); });
-    makers.insert(QStringLiteral("loadbutton_off.bmp"), [](QSize s) { return loadButton(s, false); });
-    makers.insert(QStringLiteral("loadbutton_on.bmp"), [](QSize s) { return loadButton(s, true); });
+    const auto tabLook = [](bool front, bool hovered) {
+        return [front, hovered](QSize size, int scale) { return tab(size, scale, front, hovered); };
+    };
+    makers.insert(QStringLiteral("tabs_back_off.bmp"), tabLook(false, false));
+    makers.insert(QStringLiteral("tabs_back_on.bmp"), tabLook(false, true));
+    makers.insert(QStringLiteral("tabs_front_off.bmp"), tabLook(true, false));
+    makers.insert(QStringLiteral("tabs_front_on.bmp"), tabLook(true, true));
+    const auto buttonLook = [](Press press) {
+        return [press](QSize size, int scale) { return plainButton(size, scale, press); };
+    };
+    makers.insert(QStringLiteral("button_off.bmp"), buttonLook(Press::Off));
+    makers.insert(QStringLiteral("button_on.bmp"), buttonLook(Press::On));
+    makers.insert(QStringLiteral("button_pressed.bmp"), buttonLook(Press::Pressed));
+    const auto loadLook = [](bool hovered) {
+        return [hovered](QSize size, int scale) { return loadButton(size, scale, hovered); };
+    };
+    makers.insert(QStringLiteral("loadbutton_off.bmp"), loadLook(false));
+    makers.insert(QStringLiteral("loadbutton_on.bmp"), loadLook(true));
     for (const char *name : {"bottombg1.bmp", "bottombg2.bmp", "bottombg3.bmp", "bottombg4.bmp"})
         makers.insert(QLatin1String(name), statusPanel);
     for (const char *name : {"columnhead1.bmp", "columnhead2.bmp", "bar.bmp"})

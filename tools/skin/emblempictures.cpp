@@ -27,9 +27,9 @@ void drawBook(QPainter &p)
     }
 }
 
-QImage programIcon(QSize size)
+QImage programIcon(QSize size, int scale)
 {
-    QImage picture = newPicture(size, Qt::transparent);
+    QImage picture = newPicture(size, Qt::transparent, scale);
     QPainter painter;
     beginPainting(painter, &picture);
     painter.scale(size.width() / 16.0, size.height() / 16.0);
@@ -38,9 +38,9 @@ QImage programIcon(QSize size)
 }
 
 // The practice windows' icon: a yellow pencil, point down to the left.
-QImage pencilIcon(QSize size)
+QImage pencilIcon(QSize size, int scale)
 {
-    QImage picture = newPicture(size, Qt::transparent);
+    QImage picture = newPicture(size, Qt::transparent, scale);
     QPainter painter;
     beginPainting(painter, &picture);
     painter.scale(size.width() / 16.0, size.height() / 16.0);
@@ -64,9 +64,9 @@ QImage pencilIcon(QSize size)
 }
 
 // A pointing hand, for links and clickable entries.
-QImage handIcon(QSize size)
+QImage handIcon(QSize size, int scale)
 {
-    QImage picture = newPicture(size, Qt::transparent);
+    QImage picture = newPicture(size, Qt::transparent, scale);
     QPainter painter;
     beginPainting(painter, &picture);
     painter.scale(size.width() / 32.0, size.height() / 32.0);
@@ -93,9 +93,9 @@ QImage handIcon(QSize size)
 }
 
 // The pop-up dialog's symbol: an "i" in a blue disc.
-QImage infoMark(QSize size)
+QImage infoMark(QSize size, int scale)
 {
-    QImage art = newPicture(size, Qt::transparent);
+    QImage art = newPicture(size, Qt::transparent, scale);
     QPainter painter;
     beginPainting(painter, &art);
     const QPointF centre(size.width() / 2.0, size.height() / 2.0);
@@ -117,9 +117,9 @@ QImage infoMark(QSize size)
 }
 
 // "Quorvale" beside the book mark, in blue with a soft shadow.
-QImage logo(QSize size)
+QImage logo(QSize size, int scale)
 {
-    QImage art = newPicture(size, Qt::transparent);
+    QImage art = newPicture(size, Qt::transparent, scale);
     QPainter painter;
     beginPainting(painter, &art);
     const QFont font = skinFont(20, true);
@@ -149,9 +149,9 @@ QImage logo(QSize size)
 
 // Shown on the answer sheet when a blank takes a mixed number: the written
 // number, and how the same number is typed into the blank.
-QImage instruction(QSize size)
+QImage instruction(QSize size, int scale)
 {
-    QImage picture = newPicture(size, SkinPalette::page);
+    QImage picture = newPicture(size, SkinPalette::page, scale);
     QPainter painter;
     beginPainting(painter, &picture);
     painter.setPen(QPen(QColor(178, 217, 246), 1.0));

@@ -66,17 +66,17 @@ QColor titleColour(const QPolygonF &outline, QPointF point, bool active)
 // A piece of the imaginary window whose top-left corner lies at origin.
 PictureMaker titlePiece(int originX, bool active)
 {
-    return [originX, active](QSize size) {
+    return [originX, active](QSize size, int scale) {
         const QPolygonF outline = windowOutline(false);
-        return sampledPicture(size, [&](QPointF p) { return titleColour(outline, p + QPointF(originX, 0), active); });
+        return sampledPicture(size, scale, [&](QPointF p) { return titleColour(outline, p + QPointF(originX, 0), active); });
     };
 }
 
 PictureMaker borderPiece(QPoint origin, bool popUp)
 {
-    return [origin, popUp](QSize size) {
+    return [origin, popUp](QSize size, int scale) {
         const QPolygonF outline = windowOutline(popUp);
-        return sampledPicture(size, [&](QPointF p) { return ringColour(outline, p + origin, SkinPalette::face); });
+        return sampledPicture(size, scale, [&](QPointF p) { return ringColour(outline, p + origin, SkinPalette::face); });
     };
 }
 
@@ -113,9 +113,9 @@ void drawGlyph(QPainter &painter, Glyph glyph, const QColor &colour)
 
 PictureMaker titleButton(Glyph glyph, ButtonLook look)
 {
-    return [glyph, look](QSize size) {
+    return [glyph, look](QSize size, int scale) {
         const bool activeBar = look != ButtonLook::Inactive;
-        QImage picture = sampledPicture(size, [activeBar](QPointF p) {
+        QImage picture = sampledPicture(size, scale, [activeBar](QPointF p) {
             return titleFill(int(std::floor(p.y())) + TitleButtonTop, activeBar);
         });
         picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -58,9 +58,10 @@ QPainterPath centredTextPath(const QString &text, const QFont &font, QPointF cen
     return path.translated(centre - path.boundingRect().center());
 }
 
-QImage newPicture(QSize size, const QColor &background)
+QImage newPicture(QSize size, const QColor &background, int scale)
 {
-    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    QImage picture(size * scale, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(scale);
     picture.fill(background);
     return picture;
 }

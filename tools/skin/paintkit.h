@@ -22,8 +22,11 @@ QPainterPath textPath(const QString &text, const QFont &font, QPointF baseline);
 // The same, centred on the point by the outline's own bounds.
 QPainterPath centredTextPath(const QString &text, const QFont &font, QPointF centre);
 
-// A picture filled with one colour, ready for an antialiased painter.
-QImage newPicture(QSize size, const QColor &background);
+// A picture of size (in the skin's pixels) drawn at scale: scale times as many
+// pixels each way, carrying scale as its device pixel ratio, so a painter on
+// it keeps drawing in the skin's pixels. Filled with one colour, ready for an
+// antialiased painter.
+QImage newPicture(QSize size, const QColor &background, int scale);
 void beginPainting(QPainter &painter, QImage *picture);
 
 QColor mixed(const QColor &from, const QColor &to, qreal amount);
@@ -39,18 +42,21 @@ QImage flattenedForGif(const QImage &art, const QColor &behind);
 // negative outside. Frame pieces use it to follow the window's cut corners.
 qreal insideDistance(const QPolygonF &outline, QPointF point);
 // Colour of each pixel as the mean of 4 x 4 samples of colourAt, which is
-// given positions in the picture's own pixels.
+// given positions in the skin's pixels; drawn at scale as newPicture is.
 template<typename ColourAt>
-QImage sampledPicture(QSize size, ColourAt colourAt)
+QImage sampledPicture(QSize size, int scale, ColourAt colourAt)
 {
-    QImage picture(size, QImage::Format_ARGB32);
+    QImage picture(size * scale, QImage::Format_ARGB32);
+    picture.setDevicePixelRatio(scale);
     constexpr int Samples = 4;
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
+    const qreal step = 1.0 / (Samples * scale);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
             int sum[3] = {0, 0, 0};
             for (int sy = 0; sy < Samples; ++sy) {
                 for (int sx = 0; sx < Samples; ++sx) {
-                    const QColor c = colourAt(QPointF(x + (sx + 0.5) / Samples, y + (sy + 0.5) / Samples));
+                    const QColor c = colourAt(QPointF(qreal(x) / scale + (sx + 0.5) * step,
+                                                      qreal(y) / scale + (sy + 0.5) * step));
                     sum[0] += c.red();
                     sum[1] += c.green();
                     sum[2] += c.blue();

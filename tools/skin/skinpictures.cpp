@@ -19,9 +19,9 @@ PictureMakers allMakers()
 
 } // namespace
 
-QImage drawSkinPicture(const QString &fileName, QSize size)
+QImage drawSkinPicture(const QString &fileName, QSize size, int scale)
 {
     static const PictureMakers makers = allMakers();
     const PictureMaker maker = makers.value(fileName);
-    return maker ? maker(size) : QImage();
+    return maker ? maker(size, scale) : QImage();
 }

@@ -185,9 +185,9 @@ void drawArrow(QPainter &p, bool forward)
 
 using IconDrawing = void (*)(QPainter &);
 
-QImage iconLayer(QSize size, IconDrawing draw)
+QImage iconLayer(QSize size, int scale, IconDrawing draw)
 {
-    QImage layer = newPicture(size, Qt::transparent);
+    QImage layer = newPicture(size, Qt::transparent, scale);
     QPainter painter;
     beginPainting(painter, &layer);
     painter.translate(IconOrigin);
@@ -195,13 +195,13 @@ QImage iconLayer(QSize size, IconDrawing draw)
     return layer;
 }
 
-QImage toolbarButton(QSize size, IconDrawing draw, State state)
+QImage toolbarButton(QSize size, int scale, IconDrawing draw, State state)
 {
-    QImage picture = newPicture(size, SkinPalette::face);
+    QImage picture = newPicture(size, SkinPalette::face, scale);
     QPainter painter;
     beginPainting(painter, &picture);
     const QRectF panel(1.5, 1.5, size.width() - 3, size.height() - 3);
-    QImage icon = iconLayer(size, draw);
+    QImage icon = iconLayer(size, scale, draw);
     switch (state) {
     case State::Off:
         break;
@@ -257,8 +257,8 @@ void addToolbarPictures(PictureMakers &makers)
             if (state == State::Disabled && !icon.canBeDisabled)
                 continue;
             const QString name = QStringLiteral("%1_%2.bmp").arg(QLatin1String(icon.name), QLatin1String(stateName));
-            makers.insert(name, [draw = icon.draw, state = state](QSize size) {
-                return toolbarButton(size, draw, state);
+            makers.insert(name, [draw = icon.draw, state = state](QSize size, int scale) {
+                return toolbarButton(size, scale, draw, state);
             });
         }
     }
