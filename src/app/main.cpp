@@ -11,6 +11,7 @@
 #include "sessionend.h"
 #include "skin/dialogs.h"
 #include "skin/picturecache.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -88,6 +89,7 @@ void addWindowSystemOptions(QCommandLineParser &parser)
 void answerBeforeTheDisplay(int &argc, char **argv)
 {
     const QCoreApplication plain(argc, argv);
+    installTranslations();
     CommandLine commandLine;
     addWindowSystemOptions(commandLine.parser);
     if (!commandLine.parser.parse(QCoreApplication::arguments()))
@@ -162,6 +164,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvale"));
+    installTranslations();
     const Options options = parseOptions(app);
     // From here on, logout and shutdown end the program without losing work.
     SessionEnd sessionEnd;

@@ -4,6 +4,7 @@
 #include "course/coursepackage.h"
 #include "main_window/reportfigures.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -36,7 +37,11 @@ struct SkippedFolder
     QString folder;
     QString reason;
 
-    QString line() const { return folder + QStringLiteral(": left out. ") + reason; }
+    QString line() const
+    {
+        //: %1 is the pupil's folder, %2 why it was left out, in a sentence.
+        return QCoreApplication::translate("ClassReader", "%1: left out. %2").arg(folder, reason);
+    }
 };
 
 struct ClassOverview

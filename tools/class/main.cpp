@@ -7,8 +7,10 @@
 #include "course/coursemodel.h"
 #include "course/coursepackage.h"
 #include "embeddedcourse.h"
+#include "translations.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QGuiApplication>
@@ -22,9 +24,11 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quorvale-class"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVALE_VERSION));
+    installTranslations();
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "ClassOverview",
         "Reads pupils' Quorvale folders and writes one table of the class: a row per pupil with each paper's\n"
         "first and second score, the topics' and the subject's averages and the weakest topic.\n"
         "\n"
@@ -35,21 +39,25 @@ int main(int argc, char *argv[])
         "Example: quorvale-class --csv class.csv --pdf class.pdf /srv/school/pupils"));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption courseOption(QStringLiteral("course"),
-                                          QStringLiteral("Use the course package in <folder> instead of the one "
-                                                         "built in."),
-                                          QStringLiteral("folder"));
-    const QCommandLineOption csvOption(QStringLiteral("csv"), QStringLiteral("Write the table as CSV to <file>."),
-                                       QStringLiteral("file"));
-    const QCommandLineOption pdfOption(QStringLiteral("pdf"), QStringLiteral("Write the table as PDF to <file>."),
-                                       QStringLiteral("file"));
+    const QCommandLineOption courseOption(
+        QStringLiteral("course"),
+        QCoreApplication::translate("ClassOverview", "Use the course package in <folder> instead of the one built in."),
+        QCoreApplication::translate("ClassOverview", "folder"));
+    const QCommandLineOption csvOption(QStringLiteral("csv"),
+                                       QCoreApplication::translate("ClassOverview", "Write the table as CSV to <file>."),
+                                       QCoreApplication::translate("ClassOverview", "file"));
+    const QCommandLineOption pdfOption(QStringLiteral("pdf"),
+                                       QCoreApplication::translate("ClassOverview", "Write the table as PDF to <file>."),
+                                       QCoreApplication::translate("ClassOverview", "file"));
     parser.addOptions({courseOption, csvOption, pdfOption});
-    parser.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("A pupil's folder or a folder of them."),
+    parser.addPositionalArgument(QStringLiteral("FOLDER"),
+                                 QCoreApplication::translate("ClassOverview", "A pupil's folder or a folder of them."),
                                  QStringLiteral("FOLDER..."));
 
     QTextStream err(stderr);
     const auto usageError = [&err](const QString &message) {
-        err << "quorvale-class: " << message << "\nTry 'quorvale-class --help'.\n";
+        err << "quorvale-class: " << message << '\n'
+            << QCoreApplication::translate("ClassOverview", "Try 'quorvale-class --help'.") << '\n';
         return 2;
     };
     if (!parser.parse(QCoreApplication::arguments()))
@@ -60,17 +68,21 @@ int main(int argc, char *argv[])
         parser.showVersion();
     const QStringList folders = parser.positionalArguments();
     if (folders.isEmpty())
-        return usageError(QStringLiteral("no folder given"));
+        return usageError(QCoreApplication::translate("ClassOverview", "no folder given"));
     const QString csvPath = parser.value(csvOption);
     const QString pdfPath = parser.value(pdfOption);
     if (csvPath.isEmpty() && pdfPath.isEmpty())
-        return usageError(QStringLiteral("nothing to write: give --csv FILE, --pdf FILE or both"));
+        return usageError(
+            QCoreApplication::translate("ClassOverview", "nothing to write: give --csv FILE, --pdf FILE or both"));
 
     registerEmbeddedCourse();
     const QString courseDir = parser.value(courseOption);
     const CoursePackage package = courseDir.isEmpty() ? CoursePackage::embedded() : CoursePackage::fromFolder(courseDir);
     if (!package.isAvailable()) {
-        err << "quorvale-class: no course was found in " << QDir::toNativeSeparators(package.root()) << '\n';
+        err << "quorvale-class: "
+            << QCoreApplication::translate("ClassOverview", "no course was found in %1")
+                   .arg(QDir::toNativeSeparators(package.root()))
+            << '\n';
         return 1;
     }
     const ClassReader reader(package, CourseModel::load(package));
@@ -90,6 +102,7 @@ int main(int argc, char *argv[])
         status = 1;
     }
     if (overview.pupils.isEmpty())
-        err << "quorvale-class: no pupil's folder could be read\n";
+        err << "quorvale-class: " << QCoreApplication::translate("ClassOverview", "no pupil's folder could be read")
+            << '\n';
     return status;
 }
