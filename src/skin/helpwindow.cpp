@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLocale>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextBrowser>
@@ -43,6 +45,9 @@ HelpWindow::HelpWindow(const QString &pupilFolder, QWidget *parent)
     setWindowTitle(tr("Quorvale Help"));
     setAccessibleName(tr("Quorvale Help"));
     resize(600, 640);
+    // Within the screen, also when the program is scaled up.
+    if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        resize(size().boundedTo(screen->availableGeometry().size() * 0.9));
 
     m_browser->setObjectName(QStringLiteral("txtHelp"));
     m_browser->setAccessibleName(tr("Quorvale Help"));
