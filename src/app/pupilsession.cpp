@@ -48,7 +48,7 @@ void PupilSession::showPupils(QWidget *master)
     m_pupils.load(&listProblem);
     const Services &services = m_window->services();
     if (!listProblem.isEmpty())
-        services.dialogs->tell(master, QStringLiteral("Who is practising?"), listProblem);
+        services.dialogs->tell(master, tr("Who is practising?"), listProblem);
     PupilsWindow window(m_pupils, m_window->pictures(), services.pointer, services.dialogs);
     window.setOpenPupil(m_window->pupilName());
     window.setOpener([this](const Pupil &pupil) { return openPupilFolder(pupil, m_next); });

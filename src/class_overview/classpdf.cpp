@@ -15,10 +15,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// Text::tr() translates this file's texts in one context, which lupdate reads here.
+struct Text
 {
-    return QCoreApplication::translate("ClassPdf", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ClassPdf)
+};
 
 constexpr int dotsPerInch = 300;
 
@@ -57,8 +58,8 @@ Section topicsSection(const CourseModel &course, const ClassOverview &overview, 
 {
     const SubjectInfo &info = course.subject(subject);
     Section section;
-    section.title = tr("%1: results by topic and paper (%)").arg(info.name);
-    section.firstHeading = tr("Pupil");
+    section.title = Text::tr("%1: results by topic and paper (%)").arg(info.name);
+    section.firstHeading = Text::tr("Pupil");
     section.firstWidth = mm(45);
     QList<Span> topicLevel, paperLevel, attemptLevel;
     QList<ClassColumn> columns;
@@ -68,14 +69,14 @@ Section topicsSection(const CourseModel &course, const ClassOverview &overview, 
             columns.append({subject, first, topic, paper});
             columns.append({subject, second, topic, paper});
             paperLevel.append({text, 2});
-            attemptLevel.append({tr("1st"), 1});
-            attemptLevel.append({tr("2nd"), 1});
+            attemptLevel.append({Text::tr("1st"), 1});
+            attemptLevel.append({Text::tr("2nd"), 1});
             count += 2;
         };
-        add(ClassColumn::TopicFirst, ClassColumn::TopicSecond, 0, tr("Average"));
+        add(ClassColumn::TopicFirst, ClassColumn::TopicSecond, 0, Text::tr("Average"));
         for (int paper = 1; paper <= CourseModel::PapersPerTopic; ++paper) {
             if ((topic - 1) * CourseModel::PapersPerTopic + paper <= info.paperCount)
-                add(ClassColumn::PaperFirst, ClassColumn::PaperSecond, paper, tr("Paper %1").arg(paper));
+                add(ClassColumn::PaperFirst, ClassColumn::PaperSecond, paper, Text::tr("Paper %1").arg(paper));
         }
         topicLevel.append({info.topicNames.value(topic - 1), count});
     }
@@ -95,13 +96,13 @@ Section summarySection(const CourseModel &course, const ClassOverview &overview,
 {
     const SubjectInfo &info = course.subject(subject);
     Section section;
-    section.title = tr("%1: overall results").arg(info.name);
-    section.firstHeading = tr("Pupil");
+    section.title = Text::tr("%1: overall results").arg(info.name);
+    section.firstHeading = Text::tr("Pupil");
     section.firstWidth = mm(70);
-    section.headings = {{{tr("Papers completed (of %1)").arg(info.paperCount), 1},
-                         {tr("First attempt average (%)"), 1},
-                         {tr("Second attempt average (%)"), 1},
-                         {tr("Weakest topic"), 1}}};
+    section.headings = {{{Text::tr("Papers completed (of %1)").arg(info.paperCount), 1},
+                         {Text::tr("First attempt average (%)"), 1},
+                         {Text::tr("Second attempt average (%)"), 1},
+                         {Text::tr("Weakest topic"), 1}}};
     section.weights = {1, 1, 1, 2.5};
     section.wide = {false, false, false, true};
     const QList<ClassColumn> columns = {{subject, ClassColumn::PapersCompleted},
@@ -120,10 +121,10 @@ Section summarySection(const CourseModel &course, const ClassOverview &overview,
 Section skippedSection(const ClassOverview &overview)
 {
     Section section;
-    section.title = tr("Folders left out");
-    section.firstHeading = tr("Folder");
+    section.title = Text::tr("Folders left out");
+    section.firstHeading = Text::tr("Folder");
     section.firstWidth = mm(110);
-    section.headings = {{{tr("Why"), 1}}};
+    section.headings = {{{Text::tr("Why"), 1}}};
     section.weights = {1};
     section.wide = {true};
     for (const SkippedFolder &folder : overview.skipped)
@@ -324,7 +325,7 @@ private:
         if (section.rows.isEmpty()) {
             m_painter.setFont(m_textFont);
             m_painter.drawText(QRectF(0, y + mm(2), m_width, m_lineHeight * 2), Qt::AlignLeft | Qt::AlignTop,
-                               tr("No pupil's results could be read."));
+                               Text::tr("No pupil's results could be read."));
         }
         for (int r = slice.first; r < slice.first + slice.count; ++r) {
             const QStringList &row = section.rows.at(r);
@@ -343,7 +344,7 @@ private:
         m_painter.setFont(m_textFont);
         m_painter.setPen(Qt::black);
         m_painter.drawText(QRectF(0, m_height - m_lineHeight, m_width, m_lineHeight), Qt::AlignCenter,
-                           tr("Page %1 of %2").arg(page).arg(pages));
+                           Text::tr("Page %1 of %2").arg(page).arg(pages));
     }
 
     QPdfWriter &m_writer;
@@ -386,7 +387,7 @@ bool write(const QString &path, const CourseModel &course, const ClassOverview &
     QSaveFile file(path);
     const auto fail = [&]() {
         if (error)
-            *error = tr("%1 could not be written: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+            *error = Text::tr("%1 could not be written: %2").arg(QDir::toNativeSeparators(path), file.errorString());
         return false;
     };
     if (!file.open(QIODevice::WriteOnly))
@@ -397,7 +398,7 @@ bool write(const QString &path, const CourseModel &course, const ClassOverview &
         writer.setPageOrientation(QPageLayout::Landscape);
         writer.setPageMargins(QMarginsF(12, 10, 12, 10), QPageLayout::Millimeter);
         writer.setResolution(dotsPerInch);
-        const QString heading = tr("%1: class overview").arg(course.courseName);
+        const QString heading = Text::tr("%1: class overview").arg(course.courseName);
         writer.setTitle(heading);
         writer.setCreator(QStringLiteral("Quorvale"));
 
@@ -415,7 +416,7 @@ bool write(const QString &path, const CourseModel &course, const ClassOverview &
         if (!painter.begin(&writer))
             return fail();
         Document(writer, painter, sections, heading,
-                 tr("Made %1").arg(QLocale().toString(made, QLocale::LongFormat)))
+                 Text::tr("Made %1").arg(QLocale().toString(made, QLocale::LongFormat)))
             .paint();
         painter.end();
     }

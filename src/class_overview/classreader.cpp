@@ -21,10 +21,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// Text::tr() translates this file's texts in one context, which lupdate reads here.
+struct Text
 {
-    return QCoreApplication::translate("ClassReader", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ClassReader)
+};
 
 QString nativeName(const QString &path)
 {
@@ -62,12 +63,12 @@ QString lockText(const FolderLock &lock)
     switch (lock.state()) {
     case FolderLock::State::Held:
         if (lock.onThisComputer())
-            return tr("Quorvale is using this folder now; run the overview again once the pupil has closed it.");
-        return tr("Quorvale is using this folder on the computer %1; run the overview again once the pupil has "
+            return Text::tr("Quorvale is using this folder now; run the overview again once the pupil has closed it.");
+        return Text::tr("Quorvale is using this folder on the computer %1; run the overview again once the pupil has "
                   "closed it there.")
-            .arg(lock.hostName().isEmpty() ? tr("(unnamed)") : lock.hostName());
+            .arg(lock.hostName().isEmpty() ? Text::tr("(unnamed)") : lock.hostName());
     case FolderLock::State::Unreadable:
-        return tr("Its lock file %1 cannot be read, so whether Quorvale is using the folder cannot be told.")
+        return Text::tr("Its lock file %1 cannot be read, so whether Quorvale is using the folder cannot be told.")
             .arg(FolderLock::fileName());
     case FolderLock::State::Free:
     case FolderLock::State::Stale:
@@ -78,7 +79,7 @@ QString lockText(const FolderLock &lock)
 
 QString damagedText(const QString &path)
 {
-    return tr("The file %1 is damaged, so the pupil's results cannot be read for certain.")
+    return Text::tr("The file %1 is damaged, so the pupil's results cannot be read for certain.")
         .arg(QFileInfo(path).fileName());
 }
 
@@ -137,8 +138,8 @@ ClassOverview ClassReader::read(const QStringList &folders) const
     for (const QString &argument : folders) {
         const QString given = QDir::cleanPath(argument);
         if (!QFileInfo(given).isDir()) {
-            overview.skipped.append({nativeName(given), QFileInfo::exists(given) ? tr("This is not a folder.")
-                                                                     : tr("There is no such folder.")});
+            overview.skipped.append({nativeName(given), QFileInfo::exists(given) ? Text::tr("This is not a folder.")
+                                                                     : Text::tr("There is no such folder.")});
             continue;
         }
         // (folder, name); an empty name is the folder's own.
@@ -155,10 +156,10 @@ ClassOverview ClassReader::read(const QStringList &folders) const
             for (const QString &name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Readable))
                 pupils.append({dir.filePath(name), QString()});
             if (pupils.isEmpty() && !dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty())
-                overview.skipped.append({nativeName(given), tr("Its pupils' folders cannot be read.")});
+                overview.skipped.append({nativeName(given), Text::tr("Its pupils' folders cannot be read.")});
             else if (pupils.isEmpty())
                 overview.skipped.append(
-                    {nativeName(given), tr("It holds no pupil's folder and no Quorvale progress.")});
+                    {nativeName(given), Text::tr("It holds no pupil's folder and no Quorvale progress.")});
         }
         for (const auto &[folder, name] : std::as_const(pupils)) {
             SkippedFolder skipped;
@@ -188,21 +189,21 @@ ClassOverview ClassReader::read(const QStringList &folders) const
 QString ClassReader::problemOf(const QString &folder) const
 {
     if (!QDir(folder).isReadable())
-        return tr("The folder cannot be read.");
+        return Text::tr("The folder cannot be read.");
     const QString locked = lockText(FolderLock::inspect(folder));
     if (!locked.isEmpty())
         return locked;
     const QStringList codes = courseCodesIn(folder);
     if (!codes.contains(m_course.courseCode)) {
         if (codes.isEmpty())
-            return tr("It holds no Quorvale progress.");
-        return tr("It holds the progress of another course (%1), not of %2 (%3).")
+            return Text::tr("It holds no Quorvale progress.");
+        return Text::tr("It holds the progress of another course (%1), not of %2 (%3).")
             .arg(codes.join(QStringLiteral(", ")), m_course.courseName, m_course.courseCode);
     }
     // Until the program plays it, a journal holds writes that belong together
     // and the files may show only some of them.
     if (entryKind(ProgressJournal(folder, m_course.courseCode).path()) != EntryKind::Missing)
-        return tr("Quorvale was stopped while it recorded a marking or an erase; it finishes that the next time "
+        return Text::tr("Quorvale was stopped while it recorded a marking or an erase; it finishes that the next time "
                   "the pupil starts it, and the folder can be read after that.");
     for (int subject : m_course.presentSubjects()) {
         for (ProgressFile file : ProgressFiles::all()) {

@@ -4,10 +4,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// Text::tr() translates this file's texts in one context, which lupdate reads here.
+struct Text
 {
-    return QCoreApplication::translate("ClassTable", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ClassTable)
+};
 
 ScoreSum subjectSum(const ReportFigures &figures, bool first)
 {
@@ -56,21 +57,21 @@ QString heading(const CourseModel &course, const ClassColumn &column)
     const QString topic = info.topicNames.value(column.topic - 1);
     switch (column.kind) {
     case ClassColumn::PapersCompleted:
-        return tr("%1: papers completed (of %2)").arg(info.name).arg(info.paperCount);
+        return Text::tr("%1: papers completed (of %2)").arg(info.name).arg(info.paperCount);
     case ClassColumn::FirstAverage:
-        return tr("%1: first attempt average (%)").arg(info.name);
+        return Text::tr("%1: first attempt average (%)").arg(info.name);
     case ClassColumn::SecondAverage:
-        return tr("%1: second attempt average (%)").arg(info.name);
+        return Text::tr("%1: second attempt average (%)").arg(info.name);
     case ClassColumn::WeakestTopic:
-        return tr("%1: weakest topic").arg(info.name);
+        return Text::tr("%1: weakest topic").arg(info.name);
     case ClassColumn::TopicFirst:
-        return tr("%1: %2: first attempt average (%)").arg(info.name, topic);
+        return Text::tr("%1: %2: first attempt average (%)").arg(info.name, topic);
     case ClassColumn::TopicSecond:
-        return tr("%1: %2: second attempt average (%)").arg(info.name, topic);
+        return Text::tr("%1: %2: second attempt average (%)").arg(info.name, topic);
     case ClassColumn::PaperFirst:
-        return tr("%1: %2, paper %3, first score (%)").arg(info.name, topic).arg(column.paper);
+        return Text::tr("%1: %2, paper %3, first score (%)").arg(info.name, topic).arg(column.paper);
     case ClassColumn::PaperSecond:
-        return tr("%1: %2, paper %3, second score (%)").arg(info.name, topic).arg(column.paper);
+        return Text::tr("%1: %2, paper %3, second score (%)").arg(info.name, topic).arg(column.paper);
     }
     return QString();
 }

@@ -9,19 +9,20 @@
 
 namespace {
 
-QString tr(const char *text)
+// Text::tr() translates this file's texts in one context, which lupdate reads here.
+struct Text
 {
-    return QCoreApplication::translate("CoursePackage", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CoursePackage)
+};
 
 // What resource number holds, in words: "page 15002", "the answer key of subject 2".
 QString partName(int number)
 {
     if (number == CoursePackage::descriptorNumber())
-        return tr("its description (part %1)").arg(number);
+        return Text::tr("its description (part %1)").arg(number);
     for (const PictureEntry &entry : pictureTable()) {
         if (entry.number == number)
-            return tr("the picture %1 (part %2)").arg(entry.fileName).arg(number);
+            return Text::tr("the picture %1 (part %2)").arg(entry.fileName).arg(number);
     }
     const int subject = (number - 30000) / 10;
     const int item = number % 10;
@@ -32,14 +33,14 @@ QString partName(int number)
             QT_TRANSLATE_NOOP("CoursePackage", "the answer kinds of subject %1 (part %2)"),
             QT_TRANSLATE_NOOP("CoursePackage", "the marks of subject %1 (part %2)"),
         };
-        return tr(tables[item - 2]).arg(subject).arg(number);
+        return Text::tr(tables[item - 2]).arg(subject).arg(number);
     }
     const int templateSubject = (number - 30100) / 10;
     if (number > 30100 && templateSubject >= 1 && templateSubject <= 3 && item >= 1 && item <= 6)
-        return tr("the template of progress file %1 of subject %2 (part %3)").arg(item).arg(templateSubject).arg(number);
+        return Text::tr("the template of progress file %1 of subject %2 (part %3)").arg(item).arg(templateSubject).arg(number);
     if (number >= 10000 && number < 30000)
-        return tr("page %1").arg(number);
-    return tr("part %1").arg(number);
+        return Text::tr("page %1").arg(number);
+    return Text::tr("part %1").arg(number);
 }
 
 } // namespace
@@ -74,14 +75,14 @@ std::optional<QByteArray> CoursePackage::resource(int number) const
 
 QString missingFromCourseText(int number)
 {
-    return tr("The course package is missing %1.").arg(partName(number));
+    return Text::tr("The course package is missing %1.").arg(partName(number));
 }
 
 int ExtractResource(const CoursePackage &package, int id, const QString &type, const QString &path, QString *error)
 {
     if (type != u"Custom") {
         if (error)
-            *error = tr("The course package holds no part of the kind %1.").arg(type);
+            *error = Text::tr("The course package holds no part of the kind %1.").arg(type);
         return ExtractUnknownType;
     }
     const std::optional<QByteArray> bytes = package.resource(id);

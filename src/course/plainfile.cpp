@@ -19,10 +19,11 @@ QString nativeName(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-QString tr(const char *text)
+// Text::tr() translates this file's texts in one context, which lupdate reads here.
+struct Text
 {
-    return QCoreApplication::translate("PlainFile", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(PlainFile)
+};
 
 QString folderOf(const QString &path)
 {
@@ -48,25 +49,25 @@ QString fileFaultText(const QString &path, int errorNumber, FileUse use)
     const QString name = nativeName(path);
     switch (errorNumber) {
     case ENOSPC:
-        return tr("The disk is full.");
+        return Text::tr("The disk is full.");
     case EDQUOT:
-        return tr("The disk space this user account may use is used up.");
+        return Text::tr("The disk space this user account may use is used up.");
     case EFBIG:
-        return tr("%1 would grow larger than this computer lets a file grow.").arg(name);
+        return Text::tr("%1 would grow larger than this computer lets a file grow.").arg(name);
     case ELOOP:
-        return tr("%1 is a link to another file, so it was left alone.").arg(name);
+        return Text::tr("%1 is a link to another file, so it was left alone.").arg(name);
     case EISDIR:
-        return tr("%1 is a folder, not a file, so it was left alone.").arg(name);
+        return Text::tr("%1 is a folder, not a file, so it was left alone.").arg(name);
     case EROFS:
-        return tr("The folder %1 cannot be written to: its disk is read-only.").arg(folderOf(path));
+        return Text::tr("The folder %1 cannot be written to: its disk is read-only.").arg(folderOf(path));
     case EIO:
-        return tr("The disk holding %1 reported a fault.").arg(name);
+        return Text::tr("The disk holding %1 reported a fault.").arg(name);
     case ENAMETOOLONG:
-        return tr("The name %1 is too long for its disk.").arg(name);
+        return Text::tr("The name %1 is too long for its disk.").arg(name);
     case EMFILE:
     case ENFILE:
     case ENOMEM:
-        return tr("The computer is short of memory or open files; close other programs and try again.");
+        return Text::tr("The computer is short of memory or open files; close other programs and try again.");
     default:
         break;
     }
@@ -74,23 +75,23 @@ QString fileFaultText(const QString &path, int errorNumber, FileUse use)
         switch (errorNumber) {
         case EACCES:
         case EPERM:
-            return tr("The folder %1 cannot be written to.").arg(folderOf(path));
+            return Text::tr("The folder %1 cannot be written to.").arg(folderOf(path));
         case ENOENT:
         case ENOTDIR:
-            return tr("The folder %1 does not exist.").arg(folderOf(path));
+            return Text::tr("The folder %1 does not exist.").arg(folderOf(path));
         default:
-            return tr("%1 could not be written: %2.").arg(name, QString::fromLocal8Bit(std::strerror(errorNumber)));
+            return Text::tr("%1 could not be written: %2.").arg(name, QString::fromLocal8Bit(std::strerror(errorNumber)));
         }
     }
     switch (errorNumber) {
     case EACCES:
     case EPERM:
-        return tr("This user account may not read %1.").arg(name);
+        return Text::tr("This user account may not read %1.").arg(name);
     case ENOENT:
     case ENOTDIR:
-        return tr("%1 is missing.").arg(name);
+        return Text::tr("%1 is missing.").arg(name);
     default:
-        return tr("%1 could not be read: %2.").arg(name, QString::fromLocal8Bit(std::strerror(errorNumber)));
+        return Text::tr("%1 could not be read: %2.").arg(name, QString::fromLocal8Bit(std::strerror(errorNumber)));
     }
 }
 
@@ -102,12 +103,12 @@ QString refusedEntryText(const QString &path)
     struct stat target {};
     if (S_ISLNK(status.st_mode) && ::stat(QFile::encodeName(path).constData(), &target) == 0
         && S_ISDIR(target.st_mode))
-        return tr("%1 is a link to another folder, so it was left alone.").arg(nativeName(path));
+        return Text::tr("%1 is a link to another folder, so it was left alone.").arg(nativeName(path));
     if (S_ISLNK(status.st_mode))
         return fileFaultText(path, ELOOP, FileUse::Reading);
     if (S_ISDIR(status.st_mode))
         return fileFaultText(path, EISDIR, FileUse::Reading);
-    return tr("%1 is not a plain file, so it was left alone.").arg(nativeName(path));
+    return Text::tr("%1 is not a plain file, so it was left alone.").arg(nativeName(path));
 }
 
 std::optional<QByteArray> readPlainFile(const QString &path, QString *error)

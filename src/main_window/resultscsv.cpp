@@ -8,7 +8,15 @@
 #include "progress/progressstore.h"
 #include "savefilename.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+// Text::tr() translates the column names in one context, which lupdate reads here.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ResultsCsv)
+};
 
 // The answers of one attempt's results row that were marked right, of all blanks.
 std::optional<AnswerTally> tally(const ProgressStore &store, ProgressFile file, int subject, int paperIndex,
@@ -77,13 +85,12 @@ QByteArray text(const QList<PaperResults> &papers)
 {
     using CsvText::asText;
     QByteArray csv = "\xEF\xBB\xBF"
-                     + CsvText::line({QStringLiteral("Subject"), QStringLiteral("Topic"), QStringLiteral("Paper"),
-                                      QStringLiteral("First score (%)"), QStringLiteral("Time taken"),
-                                      QStringLiteral("Date"), QStringLiteral("Second score (%)"),
-                                      QStringLiteral("First attempt: answers right"),
-                                      QStringLiteral("First attempt: answers in all"),
-                                      QStringLiteral("Second attempt: answers right"),
-                                      QStringLiteral("Second attempt: answers in all")});
+                     + CsvText::line({Text::tr("Subject"), Text::tr("Topic"), Text::tr("Paper"),
+                                      Text::tr("First score (%)"), Text::tr("Time taken"), Text::tr("Date"),
+                                      Text::tr("Second score (%)"), Text::tr("First attempt: answers right"),
+                                      Text::tr("First attempt: answers in all"),
+                                      Text::tr("Second attempt: answers right"),
+                                      Text::tr("Second attempt: answers in all")});
     for (const PaperResults &paper : papers) {
         csv += CsvText::line({asText(paper.subject), asText(paper.topic), QString::number(paper.paper),
                               paper.firstScore, asText(paper.timeTaken), asText(paper.date), paper.secondScore,

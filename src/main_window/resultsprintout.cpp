@@ -3,11 +3,18 @@
 #include "course/coursemodel.h"
 #include "savefilename.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
 
 namespace {
+
+// Text::tr() translates the printout's texts in one context, which lupdate reads here.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ResultsPrintout)
+};
 
 // An item of one space that only fills its zone.
 const QString filler = QStringLiteral(" ");
@@ -29,21 +36,23 @@ QList<PrintLine> topicHeading(const QString &topicName)
     lines.append(fillerThen(1, topicName));
     lines.append(fillerThen(1, rule));
     lines.append({{0, filler},
-                  {1, QStringLiteral("Papers")},
+                  {1, Text::tr("Papers")},
                   {2, filler},
-                  {3, QStringLiteral("First take")},
-                  {4, QStringLiteral("Time taken")},
-                  {5, QStringLiteral("Date")},
+                  {3, Text::tr("First take")},
+                  {4, Text::tr("Time taken")},
+                  {5, Text::tr("Date")},
                   {6, filler},
-                  {7, QStringLiteral("Second take")}});
+                  {7, Text::tr("Second take")}});
     lines.append({{0, filler},
                   {1, filler},
                   {2, filler},
-                  {3, QStringLiteral("score")},
+                  //: The second line of the column headings "First take" and "Second take".
+                  {3, Text::tr("score")},
                   {4, filler},
                   {5, filler},
                   {6, filler},
-                  {7, QStringLiteral("score")}});
+                  //: The second line of the column headings "First take" and "Second take".
+                  {7, Text::tr("score")}});
     lines.append(fillerThen(1, rule));
     return lines;
 }
@@ -65,7 +74,7 @@ QList<QList<PrintLine>> printoutBlocks(const QString &courseName, int topicCount
             const int index = topic * CourseModel::PapersPerTopic + paper - 1;
             // An unmarked paper prints a lone "%" in its score columns.
             lines.append({{0, filler},
-                          {1, QStringLiteral("Paper %1").arg(paper)},
+                          {1, Text::tr("Paper %1").arg(paper)},
                           {2, filler},
                           {3, fse.value(index) + u'%'},
                           {4, ltm.value(index)},
@@ -97,8 +106,10 @@ PrintDocument resultsDocument(const QString &pupilName, const QString &subjectNa
 {
     PrintDocument document;
     document.name = offeredFileName({pupilName, subjectName + QStringLiteral(" results")}, QString());
-    document.heading = pupilName.isEmpty() ? subjectName : pupilName + QStringLiteral(", ") + subjectName;
-    document.printed = QStringLiteral("Printed ") + QLocale().toString(printed, QLocale::LongFormat);
+    //: The printout's heading: %1 is the pupil, %2 the subject.
+    document.heading = pupilName.isEmpty() ? subjectName : Text::tr("%1, %2").arg(pupilName, subjectName);
+    //: %1 is the date of printing.
+    document.printed = Text::tr("Printed %1").arg(QLocale().toString(printed, QLocale::LongFormat));
     for (const QList<PrintLine> &block : printoutBlocks(courseName, topicCount, topicNames, fse, ltm, cdd, sse)) {
         document.blockStarts.append(document.lines.size());
         document.lines.append(block);

@@ -35,18 +35,17 @@ TrashPage::TrashPage(std::shared_ptr<PictureCache> pictures, PointerSource point
     };
 
     m_ask = text(QStringLiteral("Trashlbl1"),
-                 QStringLiteral("Click on the button below if you wish to erase all your past results and reset the "
-                                "program."));
-    m_trash = button(QStringLiteral("ButTrash"), QStringLiteral("Trash"), (width - 80) / 2);
-    m_sure = text(QStringLiteral("Trashlbl2"), QStringLiteral("Are you sure?"));
-    m_yes = button(QStringLiteral("ButTrash_Yes"), QStringLiteral("Yes"), width / 2 - 80 - 8);
-    m_no = button(QStringLiteral("ButTrash_No"), QStringLiteral("No"), width / 2 + 8);
+                 tr("Click on the button below if you wish to erase all your past results and reset the program."));
+    m_trash = button(QStringLiteral("ButTrash"), tr("Trash"), (width - 80) / 2);
+    m_sure = text(QStringLiteral("Trashlbl2"), tr("Are you sure?"));
+    m_yes = button(QStringLiteral("ButTrash_Yes"), tr("Yes"), width / 2 - 80 - 8);
+    m_no = button(QStringLiteral("ButTrash_No"), tr("No"), width / 2 + 8);
     m_done = new ValueLabel(this);
     m_done->setObjectName(QStringLiteral("Trashlbl3"));
     m_done->setGeometry(m_sure->geometry());
     m_done->setAlignment(Qt::AlignCenter);
     m_done->setWordWrap(true);
-    m_done->setValue(QStringLiteral("All your past results have been erased."));
+    m_done->setValue(tr("All your past results have been erased."));
     m_done->setFocusable(true);
     // The buttons' descriptions are the questions they answer.
     m_trash->setAccessibleDescription(m_ask->text());

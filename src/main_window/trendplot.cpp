@@ -6,7 +6,7 @@ TrendPlot::TrendPlot(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("RC3TrendPlot"));
-    setAccessibleName(QStringLiteral("Recent Papers Attempted"));
+    setAccessibleName(tr("Recent Papers Attempted"));
 }
 
 void TrendPlot::setValues(const QList<double> &values)

@@ -129,8 +129,8 @@ QString PaperAttempt::load()
 
 QString PaperAttempt::title() const
 {
-    return m_request.heading + QStringLiteral(" - Paper ")
-           + QString::number(m_request.paperIndex - m_request.topicFirstPaper + 1);
+    //: A practice window's title: %1 is the topic, %2 the paper's number in it.
+    return tr("%1 - Paper %2").arg(m_request.heading).arg(m_request.paperIndex - m_request.topicFirstPaper + 1);
 }
 
 int PaperAttempt::pageSlotCount(int page) const

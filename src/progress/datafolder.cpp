@@ -22,10 +22,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// Text::tr() translates this file's texts in one context, which lupdate reads here.
+struct Text
 {
-    return QCoreApplication::translate("DataFolder", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(DataFolder)
+};
 
 QString nativeName(const QString &path)
 {
@@ -146,7 +147,7 @@ bool DataFolder::create(QString *error) const
         existing = parent;
     }
     if (!missing.isEmpty() && !QFileInfo(existing).isDir())
-        return fail(tr("%1 is a file, not a folder, so the folder %2 cannot be made in it.")
+        return fail(Text::tr("%1 is a file, not a folder, so the folder %2 cannot be made in it.")
                         .arg(nativeName(existing), nativeName(m_path)));
     for (const QString &folder : std::as_const(missing)) {
         if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
@@ -155,7 +156,7 @@ bool DataFolder::create(QString *error) const
     // The folder named may be a link to a folder (a parent who moved it to
     // another disk); what lies inside it is checked entry by entry.
     if (entryKind(m_path) == EntryKind::PlainFile)
-        return fail(tr("%1 is a file, not a folder.").arg(nativeName(m_path)));
+        return fail(Text::tr("%1 is a file, not a folder.").arg(nativeName(m_path)));
     if (!QFileInfo(m_path).isDir())
         return fail(refusedEntryText(m_path));
     const QString problem = writeProblem();
@@ -197,7 +198,7 @@ DataFolder::Lock DataFolder::lock(QString *error)
     const EntryKind kind = entryKind(lockPath());
     if (kind == EntryKind::Folder || kind == EntryKind::Other)
         return fail(refusedEntryText(lockPath()) + u' '
-                    + tr("Quorvale keeps that name for the file that marks the folder as in use; move it away and "
+                    + Text::tr("Quorvale keeps that name for the file that marks the folder as in use; move it away and "
                          "start Quorvale again."));
     m_lock = std::make_unique<QLockFile>(lockPath());
     // A lock is never taken over for its age: on a shared network folder it
@@ -217,12 +218,12 @@ DataFolder::Lock DataFolder::lock(QString *error)
     if (m_lock->error() == QLockFile::LockFailedError && m_lock->getLockInfo(&pid, &host, &application))
         return Lock::HeldByAnother;
     if (m_lock->error() == QLockFile::LockFailedError)
-        return fail(tr("The file %1 that marks the folder as in use cannot be read, so Quorvale cannot tell whether "
+        return fail(Text::tr("The file %1 that marks the folder as in use cannot be read, so Quorvale cannot tell whether "
                        "another copy is using the folder. If no copy of Quorvale is running, move that file away "
                        "and start Quorvale again.")
                         .arg(nativeName(lockPath())));
     const QString problem = writeProblem();
-    return fail(problem.isEmpty() ? tr("The file %1 that marks the folder as in use could not be made.")
+    return fail(problem.isEmpty() ? Text::tr("The file %1 that marks the folder as in use could not be made.")
                                         .arg(nativeName(lockPath()))
                                   : problem);
 }
@@ -232,11 +233,11 @@ QString DataFolder::open()
     QString error;
     const Lock taken = create(&error) ? lock(&error) : Lock::Failed;
     if (taken == Lock::HeldByAnother)
-        return tr("Quorvale is already running with its progress in %1. Only one copy can keep the same progress at "
+        return Text::tr("Quorvale is already running with its progress in %1. Only one copy can keep the same progress at "
                   "a time.")
             .arg(nativeName(m_path));
     if (taken == Lock::Failed)
-        return tr("Quorvale cannot keep progress in %1, so it did not start. %2").arg(nativeName(m_path), error);
+        return Text::tr("Quorvale cannot keep progress in %1, so it did not start. %2").arg(nativeName(m_path), error);
     // Only now, with no other copy writing there, are temporaries strays.
     removeLeftovers();
     return QString();

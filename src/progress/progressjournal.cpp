@@ -34,10 +34,11 @@ void reachStep(ProgressJournal::Step step, qsizetype replaced = 0)
         stepWatcher()(step, replaced);
 }
 
-QString tr(const char *text)
+// Text::tr() translates this file's texts in one context, which lupdate reads here.
+struct Text
 {
-    return QCoreApplication::translate("ProgressJournal", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ProgressJournal)
+};
 
 QByteArray encoded(const QString &path)
 {
@@ -183,7 +184,7 @@ ProgressJournal::Outcome ProgressJournal::commit(const QString &what, const File
     for (const auto &[path, bytes] : files) {
         const QString name = QFileInfo(path).fileName();
         if (!m_names.contains(name) || path != m_dataDir + u'/' + name) {
-            why = tr("%1 is not a progress file of this course, so nothing was written.").arg(path);
+            why = Text::tr("%1 is not a progress file of this course, so nothing was written.").arg(path);
             return fail(Outcome::NothingChanged);
         }
         if (!isReplaceable(path)) {

@@ -13,14 +13,15 @@ namespace ProgressNotes {
 
 namespace {
 
-QString tr(const char *text)
+// Text::tr() translates this file's texts in one context, which lupdate reads here.
+struct Text
 {
-    return QCoreApplication::translate("ProgressNotes", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ProgressNotes)
+};
 
 QString subjectName(const CourseModel &course, int subject)
 {
-    return course.isPresent(subject) ? course.subject(subject).name : tr("subject %1").arg(subject);
+    return course.isPresent(subject) ? course.subject(subject).name : Text::tr("subject %1").arg(subject);
 }
 
 // "Grammar, paper 1, Grammar, paper 2 and Grammar, paper 4"
@@ -32,31 +33,31 @@ QString papersList(const CourseModel &course, int subject, const QList<int> &pap
     if (names.size() <= 1)
         return names.join(QString());
     const QString last = names.takeLast();
-    return tr("%1 and %2").arg(names.join(QStringLiteral("; ")), last);
+    return Text::tr("%1 and %2").arg(names.join(QStringLiteral("; ")), last);
 }
 
 // "The file of your English answers (first1FX.txt)"
 QString fileIntro(const CourseModel &course, ProgressFile file, int subject, const QString &path)
 {
-    return tr("The file of %1 (%2)").arg(fileWords(course, file, subject), QFileInfo(path).fileName());
+    return Text::tr("The file of %1 (%2)").arg(fileWords(course, file, subject), QFileInfo(path).fileName());
 }
 
 QString keptText(const QString &keptAs)
 {
-    return tr("The file as it was is kept as %1.").arg(QDir::toNativeSeparators(keptAs));
+    return Text::tr("The file as it was is kept as %1.").arg(QDir::toNativeSeparators(keptAs));
 }
 
 QString recordWords(const QString &key)
 {
     if (key == u"FSE")
-        return tr("the scores of first tries");
+        return Text::tr("the scores of first tries");
     if (key == u"SSE")
-        return tr("the scores of second tries");
+        return Text::tr("the scores of second tries");
     if (key == u"LTM")
-        return tr("the times taken");
+        return Text::tr("the times taken");
     if (key == u"CDD")
-        return tr("the dates papers were marked");
-    return tr("which papers were marked");
+        return Text::tr("the dates papers were marked");
+    return Text::tr("which papers were marked");
 }
 
 const QString markingTag = QStringLiteral("marking");
@@ -71,14 +72,14 @@ QString workWords(const CourseModel &course, const QString &what)
         const int subject = parts.at(1).toInt();
         const int attempt = parts.at(2).toInt();
         const int paper = parts.at(3).toInt();
-        return attempt == 2 ? tr("the marking of your second try at %1").arg(paperName(course, subject, paper))
-                            : tr("the marking of %1").arg(paperName(course, subject, paper));
+        return attempt == 2 ? Text::tr("the marking of your second try at %1").arg(paperName(course, subject, paper))
+                            : Text::tr("the marking of %1").arg(paperName(course, subject, paper));
     }
     if (what == erasingTag)
-        return tr("the erasing of your past results");
+        return Text::tr("the erasing of your past results");
     if (what.startsWith(puttingRightTag) && parts.size() == 3)
-        return tr("the putting right of your %1 files").arg(subjectName(course, parts.at(2).toInt()));
-    return tr("a change to your results");
+        return Text::tr("the putting right of your %1 files").arg(subjectName(course, parts.at(2).toInt()));
+    return Text::tr("a change to your results");
 }
 
 // What the pupil can do about a write that failed for reason.
@@ -86,9 +87,9 @@ QString whatToDo(const QString &reason)
 {
     for (int full : {ENOSPC, EDQUOT}) {
         if (reason.contains(fileFaultText({}, full, FileUse::Writing)))
-            return tr("free some space and try again");
+            return Text::tr("free some space and try again");
     }
-    return tr("once that is put right, try again");
+    return Text::tr("once that is put right, try again");
 }
 
 } // namespace
@@ -97,12 +98,12 @@ QString fileWords(const CourseModel &course, ProgressFile file, int subject)
 {
     const QString name = subjectName(course, subject);
     switch (file) {
-    case ProgressFile::Marks: return tr("your %1 scores").arg(name);
-    case ProgressFile::FirstAnswers: return tr("your %1 answers").arg(name);
-    case ProgressFile::SecondAnswers: return tr("your %1 second-try answers").arg(name);
-    case ProgressFile::FirstResults: return tr("your %1 ticks and crosses").arg(name);
-    case ProgressFile::SecondResults: return tr("your %1 second-try ticks and crosses").arg(name);
-    case ProgressFile::Trend: return tr("your %1 score history").arg(name);
+    case ProgressFile::Marks: return Text::tr("your %1 scores").arg(name);
+    case ProgressFile::FirstAnswers: return Text::tr("your %1 answers").arg(name);
+    case ProgressFile::SecondAnswers: return Text::tr("your %1 second-try answers").arg(name);
+    case ProgressFile::FirstResults: return Text::tr("your %1 ticks and crosses").arg(name);
+    case ProgressFile::SecondResults: return Text::tr("your %1 second-try ticks and crosses").arg(name);
+    case ProgressFile::Trend: return Text::tr("your %1 score history").arg(name);
     }
     return name;
 }
@@ -113,25 +114,25 @@ QString paperName(const CourseModel &course, int subject, int paperIndex)
     if (course.isPresent(subject) && paperIndex >= 1 && topic <= course.subject(subject).topicCount) {
         const QString topicName = course.subject(subject).topicNames.value(topic - 1);
         if (!topicName.isEmpty())
-            return tr("%1, paper %2").arg(topicName).arg((paperIndex - 1) % CourseModel::PapersPerTopic + 1);
+            return Text::tr("%1, paper %2").arg(topicName).arg((paperIndex - 1) % CourseModel::PapersPerTopic + 1);
     }
-    return tr("paper %1").arg(100 + paperIndex);
+    return Text::tr("paper %1").arg(100 + paperIndex);
 }
 
 QString rowsPutRight(const CourseModel &course, ProgressFile file, int subject, const ProgressSalvage::Rows &rows,
                      const QString &path, const QString &keptAs)
 {
-    QStringList text{fileIntro(course, file, subject, path) + tr(" had a fault.")};
+    QStringList text{Text::tr("%1 had a fault.").arg(fileIntro(course, file, subject, path))};
     if (!rows.lost.isEmpty())
-        text.append(tr("What was stored for %1 could not be read, so it starts afresh.")
+        text.append(Text::tr("What was stored for %1 could not be read, so it starts afresh.")
                         .arg(papersList(course, subject, rows.lost)));
     if (!rows.doubled.isEmpty())
-        text.append(tr("%1 was stored more than once; the first copy that holds anything is kept.")
+        text.append(Text::tr("%1 was stored more than once; the first copy that holds anything is kept.")
                         .arg(papersList(course, subject, rows.doubled)));
     if (rows.strayLines)
-        text.append(tr("Lines that belonged to no paper were left out."));
-    text.append(rows.lost.isEmpty() ? tr("Everything stored for every paper is kept.")
-                                    : tr("Everything stored for the other papers is kept."));
+        text.append(Text::tr("Lines that belonged to no paper were left out."));
+    text.append(rows.lost.isEmpty() ? Text::tr("Everything stored for every paper is kept.")
+                                    : Text::tr("Everything stored for the other papers is kept."));
     text.append(keptText(keptAs));
     return text.join(u' ');
 }
@@ -139,7 +140,7 @@ QString rowsPutRight(const CourseModel &course, ProgressFile file, int subject, 
 QString marksPutRight(const CourseModel &course, int subject, const ProgressSalvage::Marks &marks,
                       const QString &path, const QString &keptAs)
 {
-    QStringList text{fileIntro(course, ProgressFile::Marks, subject, path) + tr(" had a fault.")};
+    QStringList text{Text::tr("%1 had a fault.").arg(fileIntro(course, ProgressFile::Marks, subject, path))};
     QStringList lost;
     for (const QString &key : marks.lostRecords) {
         // The marked states are worked out again from the scores.
@@ -148,19 +149,19 @@ QString marksPutRight(const CourseModel &course, int subject, const ProgressSalv
     }
     if (!lost.isEmpty()) {
         const QString last = lost.takeLast();
-        text.append(tr("%1 could not be read and start afresh.")
-                        .arg(lost.isEmpty() ? last : tr("%1 and %2").arg(lost.join(QStringLiteral(", ")), last)));
+        text.append(Text::tr("%1 could not be read and start afresh.")
+                        .arg(lost.isEmpty() ? last : Text::tr("%1 and %2").arg(lost.join(QStringLiteral(", ")), last)));
         text.last()[0] = text.last().at(0).toUpper();
     }
     if (!marks.badScores.isEmpty())
-        text.append(tr("The scores stored for %1 were not percentages, so they count as no score.")
+        text.append(Text::tr("The scores stored for %1 were not percentages, so they count as no score.")
                         .arg(papersList(course, subject, marks.badScores)));
     if (!marks.badStates.isEmpty() || marks.lostRecords.contains(QStringLiteral("FST"))
         || marks.lostRecords.contains(QStringLiteral("SST")))
-        text.append(tr("Which papers were marked was worked out again from their scores."));
+        text.append(Text::tr("Which papers were marked was worked out again from their scores."));
     if (marks.strayLines)
-        text.append(tr("Lines that belonged to no record were left out."));
-    text.append(tr("Everything else in it is kept."));
+        text.append(Text::tr("Lines that belonged to no record were left out."));
+    text.append(Text::tr("Everything else in it is kept."));
     text.append(keptText(keptAs));
     return text.join(u' ');
 }
@@ -168,12 +169,13 @@ QString marksPutRight(const CourseModel &course, int subject, const ProgressSalv
 QString trendPutRight(const CourseModel &course, int subject, int leftOut, const QString &path,
                       const QString &keptAs)
 {
-    QStringList text{fileIntro(course, ProgressFile::Trend, subject, path) + tr(" had a fault.")};
+    QStringList text{Text::tr("%1 had a fault.").arg(fileIntro(course, ProgressFile::Trend, subject, path))};
     if (leftOut > 0)
-        text.append(leftOut == 1 ? tr("One entry that was no score, or one more than the subject has papers, was left out.")
-                                 : tr("%1 entries that were no scores, or more than the subject has papers, were left out.")
-                                       .arg(leftOut));
-    text.append(tr("Your other scores in it are kept."));
+        text.append(leftOut == 1 ? Text::tr("One entry that was no score, or one more than the subject has papers, was left out.")
+                                 : Text::tr("%n entries that were no scores, or more than the subject has papers, were "
+                                            "left out.",
+                                            nullptr, leftOut));
+    text.append(Text::tr("Your other scores in it are kept."));
     text.append(keptText(keptAs));
     return text.join(u' ');
 }
@@ -190,24 +192,24 @@ QString courseUpdated(const CourseModel &course, int subject, const ProgressSalv
         else if (earlier.at(paper - 1) != now.at(paper - 1))
             changed.append(paper);
     }
-    QStringList text{tr("The new version of the course changed some %1 papers.").arg(subjectName(course, subject))};
+    QStringList text{Text::tr("The new version of the course changed some %1 papers.").arg(subjectName(course, subject))};
     for (int paper : std::as_const(changed)) {
-        text.append(tr("%1 now has %2 answer blanks instead of %3; your answers and ticks for it are kept where its "
+        text.append(Text::tr("%1 now has %2 answer blanks instead of %3; your answers and ticks for it are kept where its "
                        "blanks still line up.")
                         .arg(paperName(course, subject, paper))
                         .arg(now.at(paper - 1))
                         .arg(earlier.at(paper - 1)));
     }
     if (!added.isEmpty())
-        text.append(added.size() == 1 ? tr("%1 is new.").arg(papersList(course, subject, added))
-                                      : tr("%1 are new.").arg(papersList(course, subject, added)));
+        text.append(added.size() == 1 ? Text::tr("%1 is new.").arg(papersList(course, subject, added))
+                                      : Text::tr("%1 are new.").arg(papersList(course, subject, added)));
     if (!removed.isEmpty())
-        text.append(tr("%1 no longer part of the course; what you did in %2 is kept in the files as they were.")
-                        .arg(removed.size() == 1 ? tr("%1 is").arg(papersList(course, subject, removed))
-                                                 : tr("%1 are").arg(papersList(course, subject, removed)),
-                             removed.size() == 1 ? tr("it") : tr("them")));
-    text.append(tr("Everything else you did in %1 is kept as it was.").arg(subjectName(course, subject)));
-    text.append(tr("The files as they were are kept in %1, with %2 in their names.")
+        text.append(Text::tr("%1 no longer part of the course; what you did in %2 is kept in the files as they were.")
+                        .arg(removed.size() == 1 ? Text::tr("%1 is").arg(papersList(course, subject, removed))
+                                                 : Text::tr("%1 are").arg(papersList(course, subject, removed)),
+                             removed.size() == 1 ? Text::tr("it") : Text::tr("them")));
+    text.append(Text::tr("Everything else you did in %1 is kept as it was.").arg(subjectName(course, subject)));
+    text.append(Text::tr("The files as they were are kept in %1, with %2 in their names.")
                     .arg(QDir::toNativeSeparators(folder), keptSuffix));
     return text.join(u' ');
 }
@@ -215,7 +217,7 @@ QString courseUpdated(const CourseModel &course, int subject, const ProgressSalv
 QString notKept(const CourseModel &course, ProgressFile file, int subject, const QString &path,
                 const QString &reason)
 {
-    return tr("%1 has a fault, and it could not be kept aside before being put right. %2 It was left as it is, and "
+    return Text::tr("%1 has a fault, and it could not be kept aside before being put right. %2 It was left as it is, and "
               "the %3 papers cannot be opened until it can be kept: %4.")
         .arg(fileIntro(course, file, subject, path), reason, subjectName(course, subject), whatToDo(reason));
 }
@@ -224,35 +226,35 @@ QString notCreated(const CourseModel &course, int subject, const QList<std::pair
                    const QString &reason)
 {
     if (files.size() == 1)
-        return tr("%1 is missing and could not be made afresh. %2")
+        return Text::tr("%1 is missing and could not be made afresh. %2")
             .arg(fileIntro(course, files.first().first, subject, files.first().second), reason);
     if (files.size() == int(ProgressFiles::all().size()))
-        return tr("None of the files that keep your %1 results could be made. %2")
+        return Text::tr("None of the files that keep your %1 results could be made. %2")
             .arg(subjectName(course, subject), reason);
     QStringList names;
     for (const auto &[file, path] : files)
-        names.append(tr("%1 (%2)").arg(fileWords(course, file, subject), QFileInfo(path).fileName()));
+        names.append(Text::tr("%1 (%2)").arg(fileWords(course, file, subject), QFileInfo(path).fileName()));
     const QString last = names.takeLast();
-    return tr("The files of %1 and %2 are missing and could not be made afresh. %3")
+    return Text::tr("The files of %1 and %2 are missing and could not be made afresh. %3")
         .arg(names.join(QStringLiteral(", ")), last, reason);
 }
 
 QString notPutRight(const CourseModel &course, ProgressFile file, int subject, const QString &path,
                     const QString &reason)
 {
-    return tr("%1 has a fault, and it could not be put right. %2 It was left as it is, and the %3 papers cannot be "
+    return Text::tr("%1 has a fault, and it could not be put right. %2 It was left as it is, and the %3 papers cannot be "
               "opened until it can be: %4.")
         .arg(fileIntro(course, file, subject, path), reason, subjectName(course, subject), whatToDo(reason));
 }
 
 QString unusable(const CourseModel &course, int subject, const QString &reason)
 {
-    return tr("%1 The %2 papers cannot be opened until it is put right.").arg(reason, subjectName(course, subject));
+    return Text::tr("%1 The %2 papers cannot be opened until it is put right.").arg(reason, subjectName(course, subject));
 }
 
 QString unfitTemplates(const CourseModel &course, int subject)
 {
-    return tr("The course package is faulty: the files it gives for keeping your %1 results do not fit its %2 "
+    return Text::tr("The course package is faulty: the files it gives for keeping your %1 results do not fit its %2 "
               "papers. Your %1 results were left as they are, and the %1 papers cannot be opened.")
         .arg(subjectName(course, subject))
         .arg(course.subject(subject).paperCount);
@@ -262,14 +264,14 @@ QString finished(const CourseModel &course, const QString &what)
 {
     QString words = workWords(course, what);
     words[0] = words.at(0).toUpper();
-    return tr("%1 was cut short when Quorvale last stopped; it has now been finished.").arg(words);
+    return Text::tr("%1 was cut short when Quorvale last stopped; it has now been finished.").arg(words);
 }
 
 QString notFinished(const CourseModel &course, const QString &what, const QString &reason)
 {
     QString words = workWords(course, what);
     words[0] = words.at(0).toUpper();
-    return tr("%1 was cut short when Quorvale last stopped, and it could not be finished yet. %2 Nothing is lost; "
+    return Text::tr("%1 was cut short when Quorvale last stopped, and it could not be finished yet. %2 Nothing is lost; "
               "Quorvale tries again at its next start.")
         .arg(words, reason);
 }

@@ -6,10 +6,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// Text::tr() translates this file's texts in one context, which lupdate reads here.
+struct Text
 {
-    return QCoreApplication::translate("PupilName", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(PupilName)
+};
 
 bool isLetterOrDigit(char32_t c)
 {
@@ -55,17 +56,17 @@ int length(const QString &name)
 QString fault(const QString &name)
 {
     if (name.isEmpty())
-        return tr("A pupil's name cannot be empty.");
+        return Text::tr("A pupil's name cannot be empty.");
     if (length(name) > MaxLength)
-        return tr("A pupil's name can have at most %1 characters.").arg(MaxLength);
+        return Text::tr("A pupil's name can have at most %1 characters.").arg(MaxLength);
     const QList<uint> characters = name.toUcs4();
     if (!isLetterOrDigit(characters.constFirst()))
-        return tr("A pupil's name begins with a letter or a digit.");
+        return Text::tr("A pupil's name begins with a letter or a digit.");
     for (const uint c : characters) {
         if (c == U'/' || c == U'\\')
-            return tr("A pupil's name cannot hold \"/\" or \"\\\".");
+            return Text::tr("A pupil's name cannot hold \"/\" or \"\\\".");
         if (!isLetterOrDigit(c) && !isMark(c) && !isJoiner(c))
-            return tr("A pupil's name can hold letters, digits, spaces, hyphens, apostrophes and full stops, "
+            return Text::tr("A pupil's name can hold letters, digits, spaces, hyphens, apostrophes and full stops, "
                       "but not \"%1\".")
                 .arg(character(c));
     }

@@ -29,10 +29,11 @@ const QString LockName = QStringLiteral("quorvale.lock");
 // Leaves room for the date and a number added when the folder is moved aside.
 constexpr int MaxFolderBytes = 200;
 
-QString tr(const char *text)
+// Text::tr() translates this file's texts in one context, which lupdate reads here.
+struct Text
 {
-    return QCoreApplication::translate("Pupils", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Pupils)
+};
 
 QString nativeName(const QString &path)
 {
@@ -135,8 +136,8 @@ public:
             return true;
         }
         return fail(error, m_lock.error() == QLockFile::LockFailedError
-                               ? tr("Another copy of Quorvale is changing the pupils. Try again in a moment.")
-                               : tr("The list of pupils in %1 cannot be changed.")
+                               ? Text::tr("Another copy of Quorvale is changing the pupils. Try again in a moment.")
+                               : Text::tr("The list of pupils in %1 cannot be changed.")
                                      .arg(nativeName(QFileInfo(m_lock.fileName()).path())));
     }
 
@@ -299,7 +300,7 @@ QString Pupils::nameProblem(const QString &typed, const QString &renaming) const
         return fault;
     for (const Pupil &pupil : m_pupils) {
         if (PupilName::same(pupil.name, name) && !PupilName::same(pupil.name, renaming))
-            return tr("There is already a pupil called %1.").arg(pupil.name);
+            return Text::tr("There is already a pupil called %1.").arg(pupil.name);
     }
     return QString();
 }
@@ -364,7 +365,7 @@ bool Pupils::rename(const QString &name, const QString &typed, QString *error)
     const auto found = std::find_if(entries.begin(), entries.end(),
                                     [&name](const Entry &entry) { return PupilName::same(entry.name, name); });
     if (found == entries.end())
-        return fail(error, tr("There is no pupil called %1.").arg(PupilName::normalised(name)));
+        return fail(error, Text::tr("There is no pupil called %1.").arg(PupilName::normalised(name)));
     problem = nameProblem(typed, found->name);
     if (!problem.isEmpty())
         return fail(error, problem);
@@ -421,10 +422,10 @@ bool Pupils::remove(const QString &name, const QDate &today, QString *where, QSt
     const auto found = std::find_if(entries.begin(), entries.end(),
                                     [&name](const Entry &entry) { return PupilName::same(entry.name, name); });
     if (found == entries.end())
-        return fail(error, tr("There is no pupil called %1.").arg(PupilName::normalised(name)));
+        return fail(error, Text::tr("There is no pupil called %1.").arg(PupilName::normalised(name)));
     const Entry entry = *found;
     if (entries.size() == 1)
-        return fail(error, tr("%1 is the only pupil, and Quorvale needs one. Add another pupil first.")
+        return fail(error, Text::tr("%1 is the only pupil, and Quorvale needs one. Add another pupil first.")
                                .arg(entry.name));
 
     // Nobody may be practising in the folder while it moves. The data

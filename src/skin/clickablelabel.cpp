@@ -17,7 +17,8 @@ void ClickableLabel::setHint(const QString &hint)
     // The label's text stays its accessible name; the hint describes it.
     m_hint = hint;
     setAccessibleDescription(hint);
-    setToolTip(m_keys.isEmpty() || hint.isEmpty() ? hint : hint + QStringLiteral(" (") + m_keys + u')');
+    //: A control's tooltip: %1 is what it does, %2 its keys.
+    setToolTip(m_keys.isEmpty() || hint.isEmpty() ? hint : tr("%1 (%2)").arg(hint, m_keys));
 }
 
 void ClickableLabel::setKeysText(const QString &keys)
