@@ -3,6 +3,7 @@
 #include "pupils/pupilname.h"
 #include "skin/buttonticker.h"
 #include "skin/imagebutton.h"
+#include "skin/nameplaces.h"
 #include "skin/skinframe.h"
 
 #include <QAccessible>
@@ -21,10 +22,7 @@ constexpr int Gap = 6;
 NameDialog::NameDialog(std::shared_ptr<PictureCache> pictures, PointerSource pointer, QWidget *parent)
     : SkinnedDialog(QStringLiteral("frmName"), std::move(pictures), std::move(pointer), parent)
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial")});
-    font.setPointSizeF(9);
-    setFont(font);
+    setFont(NamePlaces::textFont(9));
 
     m_prompt = new QLabel(this);
     m_prompt->setObjectName(QStringLiteral("lblPrompt"));

@@ -5,6 +5,7 @@
 #include "skin/buttonticker.h"
 #include "skin/focusring.h"
 #include "skin/imagebutton.h"
+#include "skin/nameplaces.h"
 #include "skin/skinframe.h"
 
 #include <QDir>
@@ -64,10 +65,7 @@ PupilsWindow::PupilsWindow(Pupils &pupils, std::shared_ptr<PictureCache> picture
 {
     frame()->setTitle(Title);
     setAccessibleName(Title);
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial")});
-    font.setPointSizeF(9);
-    setFont(font);
+    setFont(NamePlaces::textFont(9));
 
     m_askName = [this](QWidget *master, const QString &title, const QString &prompt, const QString &name,
                        std::function<QString(const QString &)> check) -> std::optional<QString> {
@@ -88,8 +86,7 @@ PupilsWindow::PupilsWindow(Pupils &pupils, std::shared_ptr<PictureCache> picture
     m_list->setUniformItemSizes(true);
     // Rows a little taller than the names, easier to hit.
     m_list->setStyleSheet(QStringLiteral("QListWidget::item { padding: 2px; }"));
-    QFont names = font;
-    names.setPointSizeF(11);
+    const QFont names = NamePlaces::textFont(11);
     m_list->setFont(names);
     m_prompt->setBuddy(m_list);
     connect(m_list, &QListWidget::activated, this, &PupilsWindow::openPupil);

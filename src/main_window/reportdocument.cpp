@@ -3,6 +3,7 @@
 #include "course/atomicwrite.h"
 #include "reportfigures.h"
 #include "savefilename.h"
+#include "skin/nameplaces.h"
 #include "trendchart.h"
 
 #include <QBuffer>
@@ -37,11 +38,7 @@ const QColor secondHead(192, 0, 192);
 
 QFont font(double points, bool bold = false)
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica")});
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
+    return NamePlaces::textFont(points, bold);
 }
 
 // A piece of the report that is never split over two pages. keepWithNext

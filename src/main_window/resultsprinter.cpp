@@ -1,5 +1,7 @@
 #include "resultsprinter.h"
 
+#include "skin/nameplaces.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -11,10 +13,7 @@ namespace ResultsPrinter {
 
 QFont printFont()
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial")});
-    font.setPointSize(8);
-    return font;
+    return NamePlaces::textFont(8);
 }
 
 bool print(const PrintDocument &document, QPrinter &printer)

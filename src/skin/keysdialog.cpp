@@ -1,6 +1,7 @@
 #include "keysdialog.h"
 
 #include "imagebutton.h"
+#include "nameplaces.h"
 #include "skinframe.h"
 
 #include <QGridLayout>
@@ -18,10 +19,7 @@ constexpr int RowGap = 3;
 KeysDialog::KeysDialog(std::shared_ptr<PictureCache> pictures, PointerSource pointer, QWidget *parent)
     : SkinnedDialog(QStringLiteral("frmKeys"), std::move(pictures), std::move(pointer), parent)
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial")});
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFont(NamePlaces::windowFont());
 
     m_ok = makeButton(QStringLiteral("But1"), QStringLiteral("OK"));
     setFirstFocus(m_ok);

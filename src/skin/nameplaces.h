@@ -15,21 +15,53 @@
 // tool lets through is shown whole. Sizes are in pixels.
 namespace NamePlaces {
 
-// The text of the main and practice windows: Arial where it is installed,
-// otherwise the font the system puts in its place.
-inline QFont windowFont()
+// The fonts of every window, printout and report, asked for by name: the
+// design's own first, where it is installed, then a free font of the same
+// widths that the package depends on, so text laid out for the design fits
+// on a system that has only the free fonts.
+//
+// Arial's twin is Liberation Sans (fonts-liberation2; Arimo of
+// fonts-croscore has the same metrics).
+inline QStringList textFamilies()
+{
+    return {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
+}
+
+// Trebuchet MS has no free twin of the same widths. Cantarell
+// (fonts-cantarell) stands in: a humanist sans as it is, drawn for the
+// screen, and no wider than the design allows. In bold 9.75 point the
+// longest titles ("Geometry and Data - Paper 5", "Quorvale Practice Papers")
+// are 171 and 149 pixels wide, against 178 and 157 in Liberation Sans and
+// 213 and 185 in DejaVu Sans. Open Sans and Andika set wider; Cabin and
+// Lato are narrower, but further from the design's look.
+inline QStringList titleFamilies()
+{
+    return {QStringLiteral("Trebuchet MS"), QStringLiteral("Cantarell"), QStringLiteral("Arial"),
+            QStringLiteral("Liberation Sans")};
+}
+
+// Text in the windows' font at a size in points: 8.25 in the windows,
+// other sizes in printouts and reports.
+inline QFont textFont(qreal pointSize, bool bold = false)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("Arial")});
-    font.setPointSizeF(8.25);
+    font.setFamilies(textFamilies());
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
     return font;
+}
+
+// The text of the main and practice windows and of their dialogs.
+inline QFont windowFont()
+{
+    return textFont(8.25);
 }
 
 // The title bar of every window.
 inline QFont titleFont()
 {
     QFont font;
-    font.setFamilies({QStringLiteral("Trebuchet MS"), QStringLiteral("Arial")});
+    font.setFamilies(titleFamilies());
     font.setPointSizeF(9.75);
     font.setBold(true);
     return font;

@@ -3,6 +3,7 @@
 #include "buttonticker.h"
 #include "clickablelabel.h"
 #include "imagebutton.h"
+#include "nameplaces.h"
 #include "picturebox.h"
 #include "skinframe.h"
 #include "twips.h"
@@ -36,10 +37,7 @@ PopUpDialog::PopUpDialog(std::shared_ptr<PictureCache> pictures, PointerSource p
     m_message->setObjectName(QStringLiteral("lblMessage"));
     m_message->setWordWrap(true);
     m_message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial")});
-    font.setPointSizeF(8.25);
-    m_message->setFont(font);
+    m_message->setFont(NamePlaces::windowFont());
     // A message too long for the screen scrolls inside the dialog; the
     // scroll area is then a Tab stop, so arrows and Page Down read on.
     m_scroll = new QScrollArea(this);
