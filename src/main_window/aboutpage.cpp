@@ -2,6 +2,7 @@
 
 #include "skin/accessiblerole.h"
 #include "skin/clickablelabel.h"
+#include "skin/labelelision.h"
 #include "skin/nameplaces.h"
 #include "skin/picturebox.h"
 
@@ -94,7 +95,7 @@ AboutPage::AboutPage(std::shared_ptr<PictureCache> pictures, QWidget *parent)
 
 void AboutPage::setProgramName(const QString &name)
 {
-    m_programName->setText(name);
+    LabelElision::setText(m_programName, name);
 }
 
 void AboutPage::offerPupils(bool offered)

@@ -17,6 +17,7 @@
 #include "skin/clickablelabel.h"
 #include "skin/imagebutton.h"
 #include "skin/nameplaces.h"
+#include "skin/labelelision.h"
 #include "skin/picturebox.h"
 #include "skin/picturecache.h"
 #include "skin/pressflag.h"
@@ -402,7 +403,7 @@ void Contents::showToolBarRoles()
             continue;
         button->setPictures({role.picture + QStringLiteral("_off.bmp"), role.picture + QStringLiteral("_on.bmp"),
                              role.picture + QStringLiteral("_pressed.bmp"), {}});
-        button->caption()->setText(role.caption);
+        LabelElision::setText(button->caption(), role.caption);
         button->setHint(role.hint);
     }
     // Ctrl+Q closes the program from every tab: on Help, where the toolbar

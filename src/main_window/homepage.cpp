@@ -4,6 +4,7 @@
 #include "skin/accessiblerole.h"
 #include "skin/clickablelabel.h"
 #include "skin/imagebutton.h"
+#include "skin/labelelision.h"
 #include "skin/nameplaces.h"
 #include "skin/picturebox.h"
 #include "skin/twips.h"
@@ -99,6 +100,14 @@ HomePage::HomePage(std::shared_ptr<PictureCache> pictures, PointerSource pointer
     m_topicName->setPalette(darkBlue);
 
     for (int n = 1; n <= Papers; ++n) {
+    // The attempts' captions are as wide as the wider of them in the font at
+    // hand (72 pixels in the design's), so that a wider font moves the
+    // buttons and scores right instead of running the caption into them; up
+    // to a width that still leaves a score its room.
+    const int captionWidth = qBound(72,
+                                    qMax(fontMetrics().horizontalAdvance(tr("1st Attempt:")),
+                                         fontMetrics().horizontalAdvance(tr("2nd Attempt:"))),
+                                    88);
         const int top = twips(960 * n);
         PaperRow row;
         row.title = new QLabel(QStringLiteral("Paper %1").arg(n), this);
@@ -111,13 +120,14 @@ HomePage::HomePage(std::shared_ptr<PictureCache> pictures, PointerSource pointer
             const int y = top + 18 + offset;
             auto *text = new QLabel(caption, this);
             (attempt == 1 ? row.firstCaption : row.secondCaption) = text;
-            text->setGeometry(right + 8, y, 72, 14);
+            text->setGeometry(right + 8, y, captionWidth, 14);
+            LabelElision::attach(text);
             auto *button = new ImageButton(pictures, this);
             button->setObjectName(buttonName);
             button->setPointerSource(pointer);
             button->setPictures({QStringLiteral("loadbutton_off.bmp"), QStringLiteral("loadbutton_on.bmp"), {}, {}});
             button->setHint(hint);
-            button->setGeometry(right + 82, y, 35, 14);
+            button->setGeometry(right + 10 + captionWidth, y, 35, 14);
             button->setCursor(Qt::PointingHandCursor);
             connect(button, &ImageButton::clicked, this, [this, n, attempt] { emit paperClicked(n - 1, attempt); });
             connect(button, &ImageButton::approached, this, &HomePage::paperApproached);
@@ -128,7 +138,7 @@ HomePage::HomePage(std::shared_ptr<PictureCache> pictures, PointerSource pointer
             // The score stands right-aligned against the percent column, its
             // "%" in that column; an empty score shows neither.
             const int percentWidth = score->fontMetrics().horizontalAdvance(u'%');
-            const int left = right + 122;
+            const int left = button->x() + button->width() + 5;
             score->setGeometry(left, y, percentColumn + percentWidth - left, 14);
             return std::pair{button, score};
         };
@@ -159,7 +169,7 @@ void HomePage::showTopics(const QStringList &names, int topicCount)
         m_topics.first()->setFocus(Qt::OtherFocusReason);
     }
     for (int k = 1; k <= MaxTopics; ++k) {
-        m_topics[k - 1]->setText(names.value(k - 1));
+        LabelElision::setText(m_topics[k - 1], names.value(k - 1));
         m_topics[k - 1]->setVisible(k <= topicCount);
         m_bullets[k - 1]->setVisible(k <= topicCount);
     }
@@ -171,7 +181,7 @@ void HomePage::TopicChoosing(const QString &topicName, const QStringList &firstS
         m_rows[n].firstScore = firstScores.value(n);
         m_rows[n].secondScore = secondScores.value(n);
     }
-    m_topicName->setText(topicName);
+    LabelElision::setText(m_topicName, topicName);
     LayoutPaperRows();
 }
 
@@ -286,7 +296,7 @@ void HomePage::LayoutPaperRows()
 
 QString HomePage::SubH1() const
 {
-    return m_topicName->text();
+    return LabelElision::wholeText(m_topicName);
 }
 
 void HomePage::showPapersClosed(const QString &reason)

@@ -2,6 +2,7 @@
 
 #include "skin/accessiblerole.h"
 #include "skin/clickablelabel.h"
+#include "skin/labelelision.h"
 #include "skin/nameplaces.h"
 #include "skin/picturebox.h"
 #include "skin/twips.h"
@@ -106,22 +107,37 @@ void ReportCard::buildOverall()
     QFont bold = font();
     bold.setBold(true);
 
+    const QStringList captions = {tr("First Attempt Average Score:"), tr("Second Attempt Average Score:"),
+                                  tr("Number of Papers Completed:"), tr("Weakest Topic:"), tr("Strongest Topic:")};
+    // The values stand right of the widest caption in the font at hand (at
+    // 200 pixels in the design's), so no caption runs into its value; the
+    // value column keeps room for a topic's name.
+    const QFontMetrics metrics(bold);
+    int widest = 0;
+    for (const QString &caption : captions)
+        widest = qMax(widest, metrics.horizontalAdvance(caption));
+    const int pageWidth = 401;
+    const int valueLeft = qBound(200, 16 + widest + 8, pageWidth - 8 - 150);
+    const int valueWidth = qMin(NamePlaces::RankedTopicSize.width(), pageWidth - 8 - valueLeft);
+
     const auto row = [&](int y, int height, const QString &caption, const QString &name) {
-        QLabel *text = label(summary, caption, QRect(16, y, 180, 16));
+        QLabel *text = label(summary, caption, QRect(16, y, valueLeft - 16 - 4, 16));
         text->setFont(bold);
+        LabelElision::attach(text);
         auto *value = new ValueLabel(summary);
         value->setObjectName(name);
-        value->setGeometry(200, y, NamePlaces::RankedTopicSize.width(), height);
+        value->setGeometry(valueLeft, y, valueWidth, height);
         value->setHint(caption.chopped(1));
         value->setWordWrap(true);
         value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        value->setCutToFit();
         return value;
     };
-    m_firstAverage = row(24, 16, QStringLiteral("First Attempt Average Score:"), QStringLiteral("OScore1"));
-    m_secondAverage = row(56, 16, QStringLiteral("Second Attempt Average Score:"), QStringLiteral("OScore2"));
-    m_completed = row(88, 16, QStringLiteral("Number of Papers Completed:"), QStringLiteral("PCNum"));
-    m_weakest = row(120, NamePlaces::RankedTopicSize.height(), QStringLiteral("Weakest Topic:"), QStringLiteral("WT"));
-    m_strongest = row(168, NamePlaces::RankedTopicSize.height(), QStringLiteral("Strongest Topic:"), QStringLiteral("ST"));
+    m_firstAverage = row(24, 16, captions.at(0), QStringLiteral("OScore1"));
+    m_secondAverage = row(56, 16, captions.at(1), QStringLiteral("OScore2"));
+    m_completed = row(88, 16, captions.at(2), QStringLiteral("PCNum"));
+    m_weakest = row(120, NamePlaces::RankedTopicSize.height(), captions.at(3), QStringLiteral("WT"));
+    m_strongest = row(168, NamePlaces::RankedTopicSize.height(), captions.at(4), QStringLiteral("ST"));
 }
 
 void ReportCard::buildTopical()
@@ -240,7 +256,7 @@ void ReportCard::showFigures(const ReportFigures &figures, const QList<double> &
     for (int k = 0; k < Topics; ++k) {
         const TopicRow topic = figures.rows.value(k);
         TopicRowControls &row = m_rows[k];
-        row.name->setText(topic.name);
+        LabelElision::setText(row.name, topic.name);
         const auto fill = [](QFrame *track, QLabel *bar, ValueLabel *mark, const QString &text, double fraction) {
             const QRect inner = track->contentsRect();
             bar->resize(qRound(inner.width() * qBound(0.0, fraction, 1.0)), inner.height());

@@ -1,6 +1,7 @@
 #include "valuelabel.h"
 
 #include "focusring.h"
+#include "labelelision.h"
 
 #include <QPainter>
 
@@ -18,19 +19,32 @@ void ValueLabel::setHint(const QString &hint)
 void ValueLabel::setSpokenForm(const QString &form)
 {
     m_spokenForm = form;
-    setValue(text());
+    setValue(value());
 }
 
 void ValueLabel::setValue(const QString &value)
 {
-    setText(value);
-    setSpoken(value.isEmpty() || m_spokenForm.isEmpty() ? value : m_spokenForm.arg(value));
+    setValue(value, value.isEmpty() || m_spokenForm.isEmpty() ? value : m_spokenForm.arg(value));
 }
 
 void ValueLabel::setValue(const QString &value, const QString &spoken)
 {
-    setText(value);
+    if (m_cutToFit)
+        LabelElision::setText(this, value);
+    else
+        setText(value);
     setSpoken(spoken);
+}
+
+QString ValueLabel::value() const
+{
+    return LabelElision::wholeText(this);
+}
+
+void ValueLabel::setCutToFit()
+{
+    m_cutToFit = true;
+    LabelElision::attach(this, LabelElision::Naming::LabelsOwn);
 }
 
 void ValueLabel::setSpoken(const QString &spoken)

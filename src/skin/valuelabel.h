@@ -15,7 +15,7 @@ public:
 
     // The tooltip and the accessible description.
     void setHint(const QString &hint);
-    QString hint() const { return toolTip(); }
+    QString hint() const { return accessibleDescription(); }
 
     // How the value is spoken: "%1 %" for a percentage, "%1 answered"; the
     // plain value when not set.
@@ -26,7 +26,11 @@ public:
     // Shows the value and gives it a spoken form of its own ("2 / 10" read
     // as "2 of 10", "-" as "None").
     void setValue(const QString &value, const QString &spoken);
-    QString value() const { return text(); }
+    QString value() const;
+
+    // A value that can be too long for the label (a topic's name) is shown
+    // cut with "…", whole in the tooltip; the spoken value stays whole.
+    void setCutToFit();
 
     // A value the pupil must not miss (the outcome of erasing, say) can be a
     // focus stop, where a screen reader reads it; it then shows the focus ring.
@@ -39,4 +43,5 @@ private:
     void setSpoken(const QString &spoken);
 
     QString m_spokenForm;
+    bool m_cutToFit = false;
 };
