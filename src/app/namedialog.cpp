@@ -42,8 +42,8 @@ NameDialog::NameDialog(std::shared_ptr<PictureCache> pictures, PointerSource poi
     red.setColor(QPalette::WindowText, QColor(150, 0, 0));
     m_problem->setPalette(red);
 
-    m_ok = makeButton(QStringLiteral("cmdOK"), QStringLiteral("OK"));
-    m_cancel = makeButton(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
+    m_ok = makeButton(QStringLiteral("cmdOK"), tr("OK"));
+    m_cancel = makeButton(QStringLiteral("cmdCancel"), tr("Cancel"));
     connect(m_ok, &ImageButton::clicked, this, &NameDialog::tryAccept);
     connect(m_cancel, &ImageButton::clicked, this, &QDialog::reject);
     // Return in the line is OK.

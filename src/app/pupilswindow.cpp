@@ -21,7 +21,10 @@ constexpr int Margin = 16;
 constexpr int ButtonGap = 8;
 constexpr int VisibleRows = 8;
 
-const QString Title = QStringLiteral("Who is practising?");
+QString title()
+{
+    return PupilsWindow::tr("Who is practising?");
+}
 
 } // namespace
 
@@ -63,8 +66,8 @@ PupilsWindow::PupilsWindow(Pupils &pupils, std::shared_ptr<PictureCache> picture
     , m_dialogs(std::move(dialogs))
     , m_today([] { return QDate::currentDate(); })
 {
-    frame()->setTitle(Title);
-    setAccessibleName(Title);
+    frame()->setTitle(title());
+    setAccessibleName(title());
     setFont(NamePlaces::textFont(9));
 
     m_askName = [this](QWidget *master, const QString &title, const QString &prompt, const QString &name,
@@ -114,7 +117,7 @@ PupilsWindow::PupilsWindow(Pupils &pupils, std::shared_ptr<PictureCache> picture
     setFirstFocus(m_list);
 
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [this] { m_dialogs->showKeys(this, Title, keys()); });
+    connect(help, &QShortcut::activated, this, [this] { m_dialogs->showKeys(this, title(), keys()); });
 }
 
 QListWidget *PupilsWindow::list() const
@@ -261,7 +264,7 @@ void PupilsWindow::openPupil()
     if (!PupilName::same(m_openPupil, pupil->name) && m_open) {
         const QString refusal = m_open(*pupil);
         if (!refusal.isEmpty()) {
-            m_dialogs->tell(this, Title, refusal);
+            m_dialogs->tell(this, title(), refusal);
             return;
         }
     }

@@ -7,6 +7,7 @@
 #include "trendchart.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
@@ -17,6 +18,12 @@
 #include <functional>
 
 namespace {
+
+// Text::tr() translates the report's texts in one context, which lupdate reads here.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ReportDocument)
+};
 
 constexpr int dotsPerInch = 300;
 
@@ -72,7 +79,7 @@ public:
         blocks.append(overallBlock());
         blocks.append(topicalBlock());
         blocks.append(trendBlock());
-        blocks.append(headingBlock(QStringLiteral("Every paper")));
+        blocks.append(headingBlock(Text::tr("Every paper")));
         blocks.last().keepWithNext = true;
         const int topics = std::clamp(m_content.subject.topicCount, 0, CourseModel::MaxTopics);
         for (int topic = 0; topic < topics; ++topic)
@@ -155,14 +162,14 @@ private:
         if (!m_content.pupilName.isEmpty())
             rows.append({QStringLiteral("Pupil"), m_content.pupilName});
         rows.append({QStringLiteral("Subject"), m_content.subject.name});
-        rows.append({QStringLiteral("Date made"), QLocale().toString(m_content.made, QLocale::LongFormat)});
+        rows.append({Text::tr("Date made"), QLocale().toString(m_content.made, QLocale::LongFormat)});
 
         Block block;
         block.height = bandHeight + mm(4) + rows.size() * rowHeight + mm(4);
         block.paint = [=](double top) {
             m_painter.fillRect(QRectF(0, top, m_width, bandHeight), navy);
             const QRectF inside(mm(5), top, m_width - mm(10), bandHeight);
-            const QString title = QStringLiteral("Report card");
+            const QString title = Text::tr("Report card");
             text(inside, title, titleFont, Qt::white);
             const double titleWidth = QFontMetricsF(titleFont, &m_writer).horizontalAdvance(title) + mm(10);
             const QString course = QFontMetricsF(courseFont, &m_writer)
@@ -211,11 +218,11 @@ private:
         const double captionWidth = mm(75);
         const double valueWidth = m_width - captionWidth;
         const QList<std::pair<QString, QString>> rows = {
-            {QStringLiteral("First Attempt Average Score:"), m_figures.firstAverage},
-            {QStringLiteral("Second Attempt Average Score:"), m_figures.secondAverage},
-            {QStringLiteral("Number of Papers Completed:"), m_figures.papersCompleted},
-            {QStringLiteral("Weakest Topic:"), m_figures.weakestTopic.trimmed()},
-            {QStringLiteral("Strongest Topic:"), m_figures.strongestTopic.trimmed()},
+            {Text::tr("First Attempt Average Score:"), m_figures.firstAverage},
+            {Text::tr("Second Attempt Average Score:"), m_figures.secondAverage},
+            {Text::tr("Number of Papers Completed:"), m_figures.papersCompleted},
+            {Text::tr("Weakest Topic:"), m_figures.weakestTopic.trimmed()},
+            {Text::tr("Strongest Topic:"), m_figures.strongestTopic.trimmed()},
         };
         QList<double> heights;
         for (const auto &row : rows)
@@ -226,7 +233,7 @@ private:
         for (double height : heights)
             block.height += height;
         block.paint = [=](double top) {
-            paintHeading(top, QStringLiteral("Overall results"));
+            paintHeading(top, Text::tr("Overall results"));
             double y = top + headingHeight();
             for (qsizetype i = 0; i < rows.size(); ++i) {
                 const QRectF box(0, y, m_width, heights.at(i));
@@ -263,15 +270,15 @@ private:
         for (double height : heights)
             block.height += height;
         block.paint = [=](double top) {
-            paintHeading(top, QStringLiteral("Results by topic"));
+            paintHeading(top, Text::tr("Results by topic"));
             double y = top + headingHeight();
             const auto head = [&](double x, const QString &caption, const QColor &colour) {
                 const QRectF box(x, y, trackWidth, headHeight - mm(1.5));
                 m_painter.fillRect(box, colour);
                 text(box, caption, headFont, Qt::white, Qt::AlignCenter);
             };
-            head(firstX, QStringLiteral("First Attempt results"), firstHead);
-            head(secondX, QStringLiteral("Second Attempt Score"), secondHead);
+            head(firstX, Text::tr("First Attempt results"), firstHead);
+            head(secondX, Text::tr("Second Attempt Score"), secondHead);
             y += headHeight + mm(1);
             for (int topic = 0; topic < topics; ++topic) {
                 const TopicRow &row = m_figures.rows.at(topic);
@@ -308,7 +315,7 @@ private:
         Block block;
         block.height = headingHeight() + mm(3) + plotSize.height() + mm(2) + captionHeight + mm(2);
         block.paint = [=](double top) {
-            paintHeading(top, QStringLiteral("Trend of recent scores"));
+            paintHeading(top, Text::tr("Trend of recent scores"));
             const QPointF origin(axisWidth, top + headingHeight() + mm(3));
             const QRectF plot(origin, plotSize);
             for (int level = 100; level >= 0; level -= 10) {
@@ -337,9 +344,9 @@ private:
             m_painter.drawRect(QRectF(QPointF(0, 0), plotSize));
             m_painter.restore();
             if (m_content.trend.isEmpty())
-                text(plot, QStringLiteral("No paper has been marked yet."), captionFont, quiet, Qt::AlignCenter);
+                text(plot, Text::tr("No paper has been marked yet."), captionFont, quiet, Qt::AlignCenter);
             text(QRectF(plot.left(), plot.bottom() + mm(2), plot.width(), captionHeight),
-                 QStringLiteral("Recent Papers Attempted"), captionFont, ink, Qt::AlignHCenter | Qt::AlignTop);
+                 Text::tr("Recent Papers Attempted"), captionFont, ink, Qt::AlignHCenter | Qt::AlignTop);
         };
         return block;
     }
@@ -355,9 +362,8 @@ private:
         const double headHeight = lineHeight(headFont) + mm(2.5);
         const double rowHeight = lineHeight(cellFont) + mm(2.5);
         const QList<double> columns = {0, mm(30), mm(62), mm(94), mm(138), m_width};
-        const QStringList headings = {QStringLiteral("Paper"), QStringLiteral("First score"),
-                                      QStringLiteral("Time taken"), QStringLiteral("Date"),
-                                      QStringLiteral("Second score")};
+        const QStringList headings = {Text::tr("Paper"), Text::tr("First score"), Text::tr("Time taken"),
+                                      Text::tr("Date"), Text::tr("Second score")};
         QList<int> papers;
         for (int paper = 0; paper < CourseModel::PapersPerTopic; ++paper) {
             const int index = topic * CourseModel::PapersPerTopic + paper;
@@ -382,7 +388,7 @@ private:
                 const QString first = marks.fse.value(index);
                 const QString second = marks.sse.value(index);
                 const QStringList cells = {
-                    QStringLiteral("Paper %1").arg(index % CourseModel::PapersPerTopic + 1),
+                    Text::tr("Paper %1").arg(index % CourseModel::PapersPerTopic + 1),
                     first.isEmpty() ? QString() : first + u'%',
                     marks.ltm.value(index),
                     marks.cdd.value(index),
@@ -394,7 +400,7 @@ private:
                 }
                 if (first.isEmpty())
                     text(QRectF(columns.at(1) + mm(3), y, columns.at(3) - columns.at(1), rowHeight),
-                         QStringLiteral("not taken yet"), font(8.5), quiet);
+                         Text::tr("not taken yet"), font(8.5), quiet);
                 y += rowHeight;
                 line(QPointF(0, y), QPointF(m_width, y), QColor(0xe4, 0xe4, 0xea), mm(0.2));
             }
@@ -416,7 +422,7 @@ private:
         m_painter.setFont(f);
         m_painter.setPen(quiet);
         m_painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, whose);
-        m_painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Page %1 of %2").arg(page).arg(pages));
+        m_painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, Text::tr("Page %1 of %2").arg(page).arg(pages));
     }
 
     QPdfWriter &m_writer;
@@ -442,7 +448,7 @@ QByteArray pdf(const ReportContent &content)
         writer.setPageOrientation(QPageLayout::Portrait);
         writer.setPageMargins(QMarginsF(18, 15, 18, 12), QPageLayout::Millimeter);
         writer.setResolution(dotsPerInch);
-        QStringList title{QStringLiteral("Report card")};
+        QStringList title{Text::tr("Report card")};
         if (!content.pupilName.isEmpty())
             title.append(content.pupilName);
         title.append(content.subject.name);
@@ -463,7 +469,7 @@ bool write(const QString &path, const ReportContent &content, QString *error)
     const QByteArray bytes = pdf(content);
     if (bytes.isEmpty()) {
         if (error)
-            *error = QStringLiteral("The report could not be drawn.");
+            *error = Text::tr("The report could not be drawn.");
         return false;
     }
     return writeFileAtomically(path, bytes, error);

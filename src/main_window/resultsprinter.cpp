@@ -2,6 +2,7 @@
 
 #include "skin/nameplaces.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -57,7 +58,7 @@ bool print(const PrintDocument &document, QPrinter &printer)
             top += lineHeight;
         }
         painter.drawText(QRectF(0, pageHeight - lineHeight, width, lineHeight), Qt::AlignCenter,
-                         QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages.size()));
+                         QCoreApplication::translate("ResultsPrinter", "Page %1 of %2").arg(page + 1).arg(pages.size()));
     }
     return painter.end();
 }

@@ -21,7 +21,7 @@ KeysDialog::KeysDialog(std::shared_ptr<PictureCache> pictures, PointerSource poi
 {
     setFont(NamePlaces::windowFont());
 
-    m_ok = makeButton(QStringLiteral("But1"), QStringLiteral("OK"));
+    m_ok = makeButton(QStringLiteral("But1"), tr("OK"));
     setFirstFocus(m_ok);
     connect(m_ok, &ImageButton::clicked, this, &QDialog::accept);
 }
