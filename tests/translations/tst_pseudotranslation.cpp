@@ -12,10 +12,12 @@
 #include "practice/practicewindow.h"
 #include "progress/marksrecords.h"
 #include "progress/progressfiles.h"
+#include "pupils/pupils.h"
 #include "skin/dialogs.h"
 #include "skin/imagebutton.h"
 #include "skin/picturecache.h"
 #include "skin/popupdialog.h"
+#include "pupilswindow.h"
 #include "translations.h"
 
 #include <QAbstractButton>
@@ -210,6 +212,7 @@ private slots:
     void mainWindowPages();
     void practiceWindow();
     void popUp();
+    void pupilsWindow();
 
 private:
     CoursePackage m_package = CoursePackage::fromFolder(QStringLiteral(QUORVALE_FIXTURE_COURSE));
@@ -324,6 +327,23 @@ void TestPseudoTranslation::popUp()
         const QStringList found = untranslated(&dialog, m_exemptions);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
+}
+
+void TestPseudoTranslation::pupilsWindow()
+{
+    Pupils pupils(m_dir->path());
+    QVERIFY(pupils.load());
+    QVERIFY(pupils.add(m_pupilName));
+    PupilsWindow window(pupils, std::make_shared<PictureCache>(m_dir->path()), [] { return QPoint(-1000, -1000); },
+                        m_dialogs);
+    window.showPupils(m_pupilName, nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    m_dialogs->calls.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QCOMPARE(m_dialogs->calls.size(), 1);
+    const QStringList found = untranslated(&window, m_exemptions) + untranslated(m_dialogs->calls, m_exemptions);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
 QTEST_MAIN(TestPseudoTranslation)
