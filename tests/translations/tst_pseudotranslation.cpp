@@ -77,8 +77,9 @@ PageViewSource blankPages()
 
 // Texts that are not the program's own and stay as they are in every language:
 // the course's names (course, subjects, topics), the program's name, the
-// pupil's, web addresses and the locale's names of months. Whatever is left of a text once they are taken out must be
-// translated, unless no word is left (numbers, scores, dates in figures, "%", "/").
+// pupil's, web addresses and the locale's names of months. Whatever is left of
+// a text once they are taken out must be translated, unless no word is left
+// (numbers, scores, times, dates in figures, "%", "/", the answer rows' "(a)").
 class Exemptions
 {
 public:
