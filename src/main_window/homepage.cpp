@@ -33,6 +33,7 @@ QLabel *heading(std::shared_ptr<PictureCache> pictures, QWidget *parent, const Q
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
+    LabelElision::attach(label);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, headingText);
     label->setPalette(palette);
@@ -114,6 +115,7 @@ HomePage::HomePage(std::shared_ptr<PictureCache> pictures, PointerSource pointer
         row.title->setObjectName(QStringLiteral("LblP%1").arg(n));
         row.title->setFont(bold);
         row.title->setGeometry(right, top, 100, 16);
+        LabelElision::attach(row.title);
 
         const auto line = [&](int offset, const QString &caption, const QString &buttonName, const QString &hint,
                               int attempt, const QString &scoreName) {

@@ -24,6 +24,7 @@ QLabel *label(QWidget *parent, const QString &text, const QRect &rect, const QSt
     label->setGeometry(rect);
     if (!name.isEmpty())
         label->setObjectName(name);
+    LabelElision::attach(label);
     return label;
 }
 
@@ -83,6 +84,7 @@ ReportCard::ReportCard(std::shared_ptr<PictureCache> pictures, QWidget *parent)
         QFont font = caption->font();
         font.setBold(true);
         caption->setFont(font);
+        LabelElision::attach(caption);
         QPalette palette = caption->palette();
         palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
         caption->setPalette(palette);
@@ -123,7 +125,6 @@ void ReportCard::buildOverall()
     const auto row = [&](int y, int height, const QString &caption, const QString &name) {
         QLabel *text = label(summary, caption, QRect(16, y, valueLeft - 16 - 4, 16));
         text->setFont(bold);
-        LabelElision::attach(text);
         auto *value = new ValueLabel(summary);
         value->setObjectName(name);
         value->setGeometry(valueLeft, y, valueWidth, height);

@@ -11,6 +11,7 @@
 #include "skin/clickablelabel.h"
 #include "skin/dialogs.h"
 #include "skin/imagebutton.h"
+#include "skin/labelelision.h"
 #include "skin/nameplaces.h"
 #include "skin/picturebox.h"
 #include "skin/picturecache.h"
@@ -339,6 +340,7 @@ ImageButton *PracticeWindow::toolButton(int slot, const QString &caption, const 
     QFont small = label->font();
     small.setPointSizeF(7.5);
     label->setFont(small);
+    LabelElision::attach(label);
     button->setHint(hint);
     m_toolBar.append(button);
     return button;
@@ -394,6 +396,7 @@ QLabel *PracticeWindow::statusLabel(QWidget *panel, const QString &name, const Q
     label->setObjectName(name);
     label->setAlignment(Qt::AlignCenter);
     label->setGeometry(rect);
+    LabelElision::attach(label);
     return label;
 }
 

@@ -165,6 +165,8 @@ bool LabelElision::eventFilter(QObject *watched, QEvent *event)
         m_ownTip = m_label->toolTip();
         apply();
         break;
+    // Shown: word wrapping or alignment may have changed since.
+    case QEvent::Show:
     case QEvent::Resize:
     case QEvent::FontChange:
     case QEvent::ContentsRectChange:

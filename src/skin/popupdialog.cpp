@@ -3,6 +3,7 @@
 #include "buttonticker.h"
 #include "clickablelabel.h"
 #include "imagebutton.h"
+#include "labelelision.h"
 #include "nameplaces.h"
 #include "picturebox.h"
 #include "skinframe.h"
@@ -101,16 +102,16 @@ void PopUpDialog::CallPop(const QString &title, const QString &message, int numb
         m_first->move((width() - ButtonWidth) / 2, buttonTop);
         m_first->setVisible(true);
         m_second->setVisible(false);
-        m_first->caption()->setText(QStringLiteral("OK"));
+        LabelElision::setText(m_first->caption(), QStringLiteral("OK"));
         m_first->setHint(QStringLiteral("OK"));
     } else {
         m_first->move(m_scroll->x(), buttonTop);
         m_second->move(m_first->x() + ButtonWidth + 10, buttonTop);
         m_first->setVisible(true);
         m_second->setVisible(true);
-        m_first->caption()->setText(QStringLiteral("Yes"));
+        LabelElision::setText(m_first->caption(), QStringLiteral("Yes"));
         m_first->setHint(QStringLiteral("Yes"));
-        m_second->caption()->setText(QStringLiteral("No"));
+        LabelElision::setText(m_second->caption(), QStringLiteral("No"));
         m_second->setHint(QStringLiteral("No"));
     }
     centreOver(master);

@@ -13,6 +13,7 @@ private slots:
     void cutsOnlyWhatDoesNotFit_data();
     void cutsOnlyWhatDoesNotFit();
     void cutsAgainOnResizeAndFontChange();
+    void wrappingTurnedOnLaterCountsOnceShown();
     void tooltipKeepsTheLabelsOwnTip();
     void valueLabelKeepsItsSpokenName();
 };
@@ -100,6 +101,17 @@ void TestLabelElision::cutsAgainOnResizeAndFontChange()
     label.resize(label.width() - 1, 16);
     QCOMPARE(LabelElision::wholeText(&label), QStringLiteral("Grammar"));
     QCOMPARE(label.accessibleName(), QStringLiteral("Grammar"));
+}
+
+void TestLabelElision::wrappingTurnedOnLaterCountsOnceShown()
+{
+    QLabel label;
+    label.resize(160, 60);
+    LabelElision::setText(&label, longName);
+    QVERIFY(label.text().endsWith(u'…'));
+    label.setWordWrap(true);
+    label.show();
+    QCOMPARE(label.text(), longName);
 }
 
 void TestLabelElision::tooltipKeepsTheLabelsOwnTip()
