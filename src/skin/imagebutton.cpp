@@ -55,7 +55,8 @@ void ImageButton::updateToolTip()
         names.append(key.toString(QKeySequence::NativeText));
     const QString tip = names.isEmpty() || m_hint.isEmpty()
                             ? m_hint
-                            : m_hint + QStringLiteral(" (") + names.join(QStringLiteral(", ")) + u')';
+                            //: A control's tooltip: %1 is what it does, %2 its keys.
+                            : tr("%1 (%2)").arg(m_hint, names.join(QStringLiteral(", ")));
     setToolTip(tip);
     if (m_caption)
         m_caption->setHint(tip);
@@ -154,8 +155,10 @@ void ImageButton::paintEvent(QPaintEvent *)
 {
     m_shown = look();
     QPainter painter(this);
-    const QPixmap pixmap = m_cache->picture(pictureName());
+    const QPixmap pixmap = m_cache->picture(pictureName(), devicePixelRatioF());
     if (!pixmap.isNull()) {
+        // At 150 % the twin is drawn at three quarters of its pixels: smoothly.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, pixmap.devicePixelRatio() != devicePixelRatioF());
         painter.drawPixmap(rect(), pixmap);
     } else {
         // No picture installed: a plain face that still shows the state.

@@ -39,12 +39,15 @@ QSize PictureBox::sizeHint() const
 void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QPixmap pixmap = m_pictures->picture(m_name);
+    const QPixmap pixmap = m_pictures->picture(m_name, devicePixelRatioF());
     if (pixmap.isNull()) {
         if (m_fallback.isValid())
             painter.fillRect(rect(), m_fallback);
         return;
     }
+    // At 150 % the twin is drawn at three quarters of its pixels: smoothly,
+    // not by dropping every fourth.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, pixmap.devicePixelRatio() != devicePixelRatioF());
     if (m_stretched)
         painter.drawPixmap(rect(), pixmap);
     else

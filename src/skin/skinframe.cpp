@@ -4,6 +4,7 @@
 #include "nameplaces.h"
 #include "picturebox.h"
 #include "picturecache.h"
+#include "skinextras.h"
 #include "twips.h"
 
 #include <QCursor>
@@ -32,6 +33,11 @@ SkinFrame::SkinFrame(Kind kind, std::shared_ptr<PictureCache> pictures, PointerS
 {
     setObjectName(QStringLiteral("SkinFrame"));
     m_window->setWindowFlag(Qt::FramelessWindowHint);
+    // Task switchers show a window's icon large: the application's own at
+    // every size, never the title bar's 16 pixel picture blown up. A pop-up
+    // over another window takes no place in them.
+    if (kind != Kind::PopUp || !window->parentWidget())
+        m_window->setWindowIcon(SkinExtras::windowIcon());
 
     m_topLeft = piece(QStringLiteral("BTopLeft"), false);
     m_topCentre = piece(QStringLiteral("BTopCentre"), true);
@@ -72,10 +78,10 @@ SkinFrame::SkinFrame(Kind kind, std::shared_ptr<PictureCache> pictures, PointerS
     if (kind != Kind::PopUp) {
         m_icon = piece(QStringLiteral("ImgIco"), false);
         m_icon->resize(16, 16);
-        m_min = titleButton(QStringLiteral("imgProgMin"), QStringLiteral("Minimize"));
+        m_min = titleButton(QStringLiteral("imgProgMin"), tr("Minimize"));
         if (kind == Kind::Practice)
-            m_max = titleButton(QStringLiteral("imgProgMax"), QStringLiteral("Restore"));
-        m_close = titleButton(QStringLiteral("imgProgClose"), QStringLiteral("Close"));
+            m_max = titleButton(QStringLiteral("imgProgMax"), tr("Restore"));
+        m_close = titleButton(QStringLiteral("imgProgClose"), tr("Close"));
         for (ImageButton *button : {m_min, m_max, m_close}) {
             if (button)
                 button->setPointerSource(pointer);
@@ -130,7 +136,6 @@ void SkinFrame::setIcon(const QString &fileName)
 {
     if (m_icon)
         m_icon->setPicture(fileName);
-    m_window->setWindowIcon(QIcon(m_pictures->picture(fileName)));
 }
 
 void SkinFrame::setActiveLook(bool active)
