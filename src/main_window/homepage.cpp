@@ -53,16 +53,16 @@ HomePage::HomePage(std::shared_ptr<PictureCache> pictures, PointerSource pointer
 
     const int leftWidth = 167;
     heading(pictures, this, QStringLiteral("ColHead1"), QStringLiteral("columnhead1.bmp"), QRect(0, 0, leftWidth, 24),
-            QStringLiteral("Select a Topic"));
+            tr("Select a Topic"));
     heading(pictures, this, QStringLiteral("ColHead2"), QStringLiteral("columnhead2.bmp"),
-            QRect(leftWidth, 0, 233, 24), QStringLiteral("Select a Paper"));
+            QRect(leftWidth, 0, 233, 24), tr("Select a Paper"));
 
     // The entries lie in a list of their own that covers the left column, so
     // their places on the page stay as they are.
     m_topicList = new QWidget(this);
     m_topicList->setObjectName(QStringLiteral("lstTopics"));
     m_topicList->setGeometry(0, 0, leftWidth, twips(5655));
-    m_topicList->setAccessibleName(QStringLiteral("Select a Topic"));
+    m_topicList->setAccessibleName(tr("Select a Topic"));
     setAccessibleRole(m_topicList, QAccessible::List);
 
     for (int k = 1; k <= MaxTopics; ++k) {
@@ -77,8 +77,9 @@ HomePage::HomePage(std::shared_ptr<PictureCache> pictures, PointerSource pointer
         topic->setObjectName(QStringLiteral("Topic%1").arg(k));
         topic->setGeometry(QRect(QPoint(twips(360), y), NamePlaces::TopicEntrySize));
         topic->setCursor(Qt::PointingHandCursor);
-        topic->setKeysText(QStringLiteral("Up, Down"));
-        topic->setHint(QStringLiteral("Click to select topic"));
+        //: Names of keys on the keyboard.
+        topic->setKeysText(tr("Up, Down"));
+        topic->setHint(tr("Click to select topic"));
         setAccessibleRole(topic, QAccessible::ListItem);
         setAccessibleSelected(topic, false);
         topic->setAutoFillBackground(true);
@@ -88,7 +89,7 @@ HomePage::HomePage(std::shared_ptr<PictureCache> pictures, PointerSource pointer
     }
 
     const int right = leftWidth + 9;
-    m_topicName = new QLabel(QStringLiteral("Select a Paper"), this);
+    m_topicName = new QLabel(tr("Select a Paper"), this);
     m_topicName->setObjectName(QStringLiteral("SubH1"));
     m_topicName->setGeometry(right, 27, 400 - right - 4, 34);
     m_topicName->setWordWrap(true);
@@ -100,7 +101,6 @@ HomePage::HomePage(std::shared_ptr<PictureCache> pictures, PointerSource pointer
     darkBlue.setColor(QPalette::WindowText, QColor(0, 0, 128));
     m_topicName->setPalette(darkBlue);
 
-    for (int n = 1; n <= Papers; ++n) {
     // The attempts' captions are as wide as the wider of them in the font at
     // hand (72 pixels in the design's), so that a wider font moves the
     // buttons and scores right instead of running the caption into them; up
@@ -109,9 +109,10 @@ HomePage::HomePage(std::shared_ptr<PictureCache> pictures, PointerSource pointer
                                     qMax(fontMetrics().horizontalAdvance(tr("1st Attempt:")),
                                          fontMetrics().horizontalAdvance(tr("2nd Attempt:"))),
                                     88);
+    for (int n = 1; n <= Papers; ++n) {
         const int top = twips(960 * n);
         PaperRow row;
-        row.title = new QLabel(QStringLiteral("Paper %1").arg(n), this);
+        row.title = new QLabel(tr("Paper %1").arg(n), this);
         row.title->setObjectName(QStringLiteral("LblP%1").arg(n));
         row.title->setFont(bold);
         row.title->setGeometry(right, top, 100, 16);
@@ -135,7 +136,8 @@ HomePage::HomePage(std::shared_ptr<PictureCache> pictures, PointerSource pointer
             connect(button, &ImageButton::approached, this, &HomePage::paperApproached);
             auto *score = new ValueLabel(this);
             score->setObjectName(scoreName);
-            score->setHint(QStringLiteral("Paper %1, %2 score").arg(n).arg(caption.chopped(1)));
+            score->setHint(attempt == 1 ? tr("Paper %1, 1st Attempt score").arg(n)
+                                        : tr("Paper %1, 2nd Attempt score").arg(n));
             score->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             // The score stands right-aligned against the percent column, its
             // "%" in that column; an empty score shows neither.
@@ -144,11 +146,11 @@ HomePage::HomePage(std::shared_ptr<PictureCache> pictures, PointerSource pointer
             score->setGeometry(left, y, percentColumn + percentWidth - left, 14);
             return std::pair{button, score};
         };
-        std::tie(row.load, row.first) = line(0, QStringLiteral("1st Attempt:"), QStringLiteral("P%1a").arg(n),
-                                              QStringLiteral("Load paper %1").arg(n), 1, QStringLiteral("MSA%1").arg(n));
+        std::tie(row.load, row.first) = line(0, tr("1st Attempt:"), QStringLiteral("P%1a").arg(n),
+                                              tr("Load paper %1").arg(n), 1, QStringLiteral("MSA%1").arg(n));
         std::tie(row.again, row.second) =
-            line(twips(240), QStringLiteral("2nd Attempt:"), QStringLiteral("P%1b").arg(n),
-                 QStringLiteral("Try paper %1 again").arg(n), 2, QStringLiteral("MSB%1").arg(n));
+            line(twips(240), tr("2nd Attempt:"), QStringLiteral("P%1b").arg(n), tr("Try paper %1 again").arg(n), 2,
+                 QStringLiteral("MSB%1").arg(n));
         m_rows.append(row);
     }
 
@@ -276,7 +278,7 @@ void HomePage::LayoutPaperRows()
     const auto shown = [](const QString &score) { return score.isEmpty() ? QString() : score + u'%'; };
     for (PaperRow &row : m_rows) {
         // An empty line shows nothing; a screen reader hears why.
-        const QString notMarked = QStringLiteral("Not marked yet");
+        const QString notMarked = tr("Not marked yet");
         row.first->setValue(shown(row.firstScore), row.firstScore.isEmpty() ? notMarked : shown(row.firstScore));
         row.second->setValue(shown(row.secondScore), row.secondScore.isEmpty() ? notMarked : shown(row.secondScore));
         const std::optional<double> first = parseScore(row.firstScore);
@@ -288,11 +290,11 @@ void HomePage::LayoutPaperRows()
         row.load->setVisible(open);
         // A pupil on a paper button hears the score it would add to.
         row.load->setAccessibleDescription(row.firstScore.isEmpty()
-                                               ? QStringLiteral("1st attempt: not marked yet")
-                                               : QStringLiteral("1st attempt score: ") + row.firstScore + u'%');
+                                               ? tr("1st attempt: not marked yet")
+                                               : tr("1st attempt score: %1%").arg(row.firstScore));
         row.again->setAccessibleDescription(row.secondScore.isEmpty()
-                                                ? QStringLiteral("2nd attempt: not marked yet")
-                                                : QStringLiteral("2nd attempt score: ") + row.secondScore + u'%');
+                                                ? tr("2nd attempt: not marked yet")
+                                                : tr("2nd attempt score: %1%").arg(row.secondScore));
     }
 }
 

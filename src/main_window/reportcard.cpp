@@ -41,7 +41,7 @@ void setColours(QWidget *widget, const QColor &background, const QColor &text)
 QString spoken(const QString &shown)
 {
     const QString value = shown.trimmed();
-    return value == u"-" ? QStringLiteral("None") : value;
+    return value == u"-" ? QCoreApplication::translate("ReportCard", "None") : value;
 }
 
 QWidget *panel(QWidget *parent, const QString &name)
@@ -60,11 +60,9 @@ ReportCard::ReportCard(std::shared_ptr<PictureCache> pictures, QWidget *parent)
     setObjectName(QStringLiteral("Body_Report"));
     setColours(this, Qt::white, Qt::black);
 
-    const QStringList captions = {QStringLiteral("Overall Results"), QStringLiteral("Topical Results"),
-                                  QStringLiteral("Trend Analysis")};
-    const QStringList hints = {QStringLiteral("Click to show overall results"),
-                               QStringLiteral("Click to show topical results"),
-                               QStringLiteral("Click to show past trends")};
+    const QStringList captions = {tr("Overall Results"), tr("Topical Results"), tr("Trend Analysis")};
+    const QStringList hints = {tr("Click to show overall results"), tr("Click to show topical results"),
+                               tr("Click to show past trends")};
     for (int i = 1; i <= 3; ++i) {
         auto *bar = new PictureBox(pictures, this);
         bar->setObjectName(QStringLiteral("RCBar%1").arg(i));
@@ -156,8 +154,8 @@ void ReportCard::buildTopical()
         head->setFont(small);
         setColours(head, colour, Qt::white);
     };
-    columnHead(3120, QStringLiteral("First Attempt results"), QColor(255, 128, 255));
-    columnHead(4560, QStringLiteral("Second Attempt Score"), QColor(192, 0, 192));
+    columnHead(3120, tr("First Attempt results"), QColor(255, 128, 255));
+    columnHead(4560, tr("Second Attempt Score"), QColor(192, 0, 192));
 
     for (int k = 1; k <= Topics; ++k) {
         const int y = twips(720 + 360 * (k - 1));
@@ -205,7 +203,7 @@ void ReportCard::buildTrend()
         axis->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         axis->setFont(small);
     }
-    QLabel *caption = label(trend, QStringLiteral("Recent Papers Attempted"),
+    QLabel *caption = label(trend, tr("Recent Papers Attempted"),
                             QRect(m_plot->x(), m_plot->geometry().bottom() + 4, m_plot->width(), 16));
     caption->setAlignment(Qt::AlignCenter);
 }
@@ -229,16 +227,17 @@ void ReportCard::buildActions()
         // The key works while the report card is in front, as the button does.
         button->setShortcut(key);
         button->setAutoDefault(false);
-        button->setToolTip(hint + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + u')');
+        //: A button's tooltip: %1 is what it does, %2 its keys.
+        button->setToolTip(tr("%1 (%2)").arg(hint, key.toString(QKeySequence::NativeText)));
         button->setAccessibleName(text);
         button->setAccessibleDescription(button->toolTip());
         button->adjustSize();
         return button;
     };
-    m_saveReport = action(QStringLiteral("cmdSaveReport"), QStringLiteral("Save report as PDF"),
-                          QStringLiteral("Save this report as a PDF document to keep or send"), saveReportKey());
-    m_exportResults = action(QStringLiteral("cmdExportResults"), QStringLiteral("Export results (CSV)"),
-                             QStringLiteral("Save the results of every subject as a CSV file for a spreadsheet"),
+    m_saveReport = action(QStringLiteral("cmdSaveReport"), tr("Save report as PDF"),
+                          tr("Save this report as a PDF document to keep or send"), saveReportKey());
+    m_exportResults = action(QStringLiteral("cmdExportResults"), tr("Export results (CSV)"),
+                             tr("Save the results of every subject as a CSV file for a spreadsheet"),
                              exportResultsKey());
     connect(m_saveReport, &QPushButton::clicked, this, &ReportCard::saveReportRequested);
     connect(m_exportResults, &QPushButton::clicked, this, &ReportCard::exportResultsRequested);
@@ -249,8 +248,10 @@ void ReportCard::showFigures(const ReportFigures &figures, const QList<double> &
     m_firstAverage->setValue(figures.firstAverage, spoken(figures.firstAverage));
     m_secondAverage->setValue(figures.secondAverage, spoken(figures.secondAverage));
     // "12 / 25" is read "12 of 25".
-    m_completed->setValue(figures.papersCompleted,
-                          spoken(figures.papersCompleted).replace(QStringLiteral(" / "), QStringLiteral(" of ")));
+    const QStringList counts = figures.papersCompleted.split(QStringLiteral(" / "));
+    //: Papers completed, as read out: "12 of 25".
+    m_completed->setValue(figures.papersCompleted, counts.size() == 2 ? tr("%1 of %2").arg(counts.at(0), counts.at(1))
+                                                                      : spoken(figures.papersCompleted));
     m_weakest->setValue(figures.weakestTopic, spoken(figures.weakestTopic));
     m_strongest->setValue(figures.strongestTopic, spoken(figures.strongestTopic));
 
@@ -265,8 +266,10 @@ void ReportCard::showFigures(const ReportFigures &figures, const QList<double> &
         };
         fill(row.firstTrack, row.firstBar, row.firstMark, topic.firstText, topic.firstFraction);
         fill(row.secondTrack, row.secondBar, row.secondMark, topic.secondText, topic.secondFraction);
-        row.firstMark->setHint(topic.name + QStringLiteral(", first attempt average"));
-        row.secondMark->setHint(topic.name + QStringLiteral(", second attempt average"));
+        //: %1 is the topic.
+        row.firstMark->setHint(tr("%1, first attempt average").arg(topic.name));
+        //: %1 is the topic.
+        row.secondMark->setHint(tr("%1, second attempt average").arg(topic.name));
         row.name->setVisible(topic.visible);
         row.firstTrack->setVisible(topic.visible);
         row.secondTrack->setVisible(topic.visible);

@@ -53,8 +53,8 @@ PopUpDialog::PopUpDialog(std::shared_ptr<PictureCache> pictures, PointerSource p
 
     // Named from the start, so that even the hidden second button of a
     // notice is no unnamed control to a screen reader.
-    m_first = makeButton(QStringLiteral("But1"), QStringLiteral("OK"));
-    m_second = makeButton(QStringLiteral("But2"), QStringLiteral("No"));
+    m_first = makeButton(QStringLiteral("But1"), tr("OK"));
+    m_second = makeButton(QStringLiteral("But2"), tr("No"));
     setFirstFocus(m_first);
     connect(m_first, &ImageButton::clicked, this, [this] { answer(true); });
     connect(m_second, &ImageButton::clicked, this, [this] { answer(false); });
@@ -102,17 +102,17 @@ void PopUpDialog::CallPop(const QString &title, const QString &message, int numb
         m_first->move((width() - ButtonWidth) / 2, buttonTop);
         m_first->setVisible(true);
         m_second->setVisible(false);
-        LabelElision::setText(m_first->caption(), QStringLiteral("OK"));
-        m_first->setHint(QStringLiteral("OK"));
+        LabelElision::setText(m_first->caption(), tr("OK"));
+        m_first->setHint(tr("OK"));
     } else {
         m_first->move(m_scroll->x(), buttonTop);
         m_second->move(m_first->x() + ButtonWidth + 10, buttonTop);
         m_first->setVisible(true);
         m_second->setVisible(true);
-        LabelElision::setText(m_first->caption(), QStringLiteral("Yes"));
-        m_first->setHint(QStringLiteral("Yes"));
-        LabelElision::setText(m_second->caption(), QStringLiteral("No"));
-        m_second->setHint(QStringLiteral("No"));
+        LabelElision::setText(m_first->caption(), tr("Yes"));
+        m_first->setHint(tr("Yes"));
+        LabelElision::setText(m_second->caption(), tr("No"));
+        m_second->setHint(tr("No"));
     }
     centreOver(master);
 }
