@@ -1,16 +1,54 @@
 #include "dialogs.h"
 
+#include "helpwindow.h"
 #include "keysdialog.h"
+#include "picturecache.h"
 #include "popupdialog.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStandardPaths>
+
+QString Dialogs::offeredPrintFile(const QPrinter &printer)
+{
+    // A folder chosen for an earlier printout is kept; else the documents
+    // folder where it exists (a fresh account may have none yet), else home.
+    QString folder;
+    if (!printer.outputFileName().isEmpty())
+        folder = QFileInfo(printer.outputFileName()).absolutePath();
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    // The name makes no folder and hides no file.
+    QString name = printer.docName();
+    name.replace(u'/', u' ');
+    while (name.startsWith(u'.'))
+        name.remove(0, 1);
+    name = name.simplified();
+    if (name.isEmpty())
+        name = QObject::tr("Printout");
+    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
+}
+
+namespace {
+
+// Qt's print dialog offers "print.pdf" in the home folder when printing to a
+// file; the printout's own name in the documents folder is offered instead.
+void offerPrintFile(QPrintDialog &dialog, const QPrinter &printer)
+{
+    if (auto *file = dialog.findChild<QLineEdit *>(QStringLiteral("filename")))
+        file->setText(Dialogs::offeredPrintFile(printer));
+}
+
+} // namespace
 
 PopUpDialogs::PopUpDialogs(std::shared_ptr<PictureCache> pictures, PointerSource pointer)
     : m_pictures(std::move(pictures))
@@ -45,6 +83,7 @@ void PopUpDialogs::warn(QWidget *parent, const QString &title, const QString &me
 bool PopUpDialogs::choosePrinter(QPrinter &printer, QWidget *parent)
 {
     QPrintDialog dialog(&printer, parent);
+    offerPrintFile(dialog, printer);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -59,6 +98,7 @@ bool PopUpDialogs::setUpPrinter(QPrinter &printer, QWidget *parent)
         if (QPushButton *keep = buttons->button(QDialogButtonBox::Ok))
             keep->setText(QObject::tr("OK"));
     }
+    offerPrintFile(dialog, printer);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -79,6 +119,21 @@ void PopUpDialogs::showKeys(QWidget *master, const QString &title, const QList<K
     KeysDialog dialog(m_pictures, m_pointer);
     dialog.setKeys(title, keys, master);
     dialog.exec();
+}
+
+void PopUpDialogs::showHelp(QWidget *master, const QString &section)
+{
+    // The guide belongs to the window it was asked from, so it never keeps
+    // the program open, and goes over to the next window that asks for it.
+    QWidget *owner = master ? master->window() : nullptr;
+    if (!m_help)
+        m_help = new HelpWindow(m_pictures->dataDir(), owner);
+    else if (m_help->parentWidget() != owner)
+        m_help->setParent(owner, m_help->windowFlags());
+    m_help->showSection(section);
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
 }
 
 QString PopUpDialogs::chooseSaveFile(QWidget *parent, const QString &title, const QString &offeredPath,
@@ -119,7 +174,7 @@ void ScriptedDialogs::warn(QWidget *, const QString &title, const QString &messa
 
 bool ScriptedDialogs::choosePrinter(QPrinter &printer, QWidget *)
 {
-    calls.append({QStringLiteral("print"), {}, {}});
+    calls.append({QStringLiteral("print"), {}, offeredPrintFile(printer)});
     const bool accepted = nextAnswer();
     if (accepted && !printToFile.isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -128,9 +183,9 @@ bool ScriptedDialogs::choosePrinter(QPrinter &printer, QWidget *)
     return accepted;
 }
 
-bool ScriptedDialogs::setUpPrinter(QPrinter &, QWidget *)
+bool ScriptedDialogs::setUpPrinter(QPrinter &printer, QWidget *)
 {
-    calls.append({QStringLiteral("setup"), {}, {}});
+    calls.append({QStringLiteral("setup"), {}, offeredPrintFile(printer)});
     return nextAnswer();
 }
 
@@ -143,4 +198,9 @@ QString ScriptedDialogs::chooseSaveFile(QWidget *, const QString &title, const Q
 void ScriptedDialogs::showKeys(QWidget *, const QString &title, const QList<KeyHelp> &keys)
 {
     calls.append({QStringLiteral("keys"), title, keyLines(keys)});
+}
+
+void ScriptedDialogs::showHelp(QWidget *, const QString &section)
+{
+    calls.append({QStringLiteral("help"), {}, section});
 }

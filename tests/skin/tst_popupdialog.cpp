@@ -8,7 +8,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -32,6 +35,8 @@ private slots:
     void longMessagesStayOnTheScreen_data();
     void longMessagesStayOnTheScreen();
     void printerSetupKeepsItsSettingsWithOK();
+    void printDialogsOfferThePrintoutsFile_data();
+    void printDialogsOfferThePrintoutsFile();
     void allCornersCut();
     void answer_data();
     void answer();
@@ -176,6 +181,35 @@ void TestPopUpDialog::printerSetupKeepsItsSettingsWithOK()
     QPrinter printer;
     QVERIFY(!dialogs.setUpPrinter(printer, nullptr));
     QCOMPARE(mainButton, QStringLiteral("OK"));
+}
+
+void TestPopUpDialog::printDialogsOfferThePrintoutsFile_data()
+{
+    QTest::addColumn<bool>("setup");
+    QTest::newRow("print dialog") << false;
+    QTest::newRow("printer setup") << true;
+}
+
+// Qt's own dialog would offer "print.pdf" in the home folder.
+void TestPopUpDialog::printDialogsOfferThePrintoutsFile()
+{
+    QFETCH(bool, setup);
+    QString offered;
+    QTimer::singleShot(0, this, [&offered] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        if (auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("filename")))
+            offered = file->text();
+        dialog->close();
+    });
+    PopUpDialogs dialogs(m_cache, [] { return QPoint(-1000, -1000); });
+    QPrinter printer;
+    printer.setDocName(QStringLiteral("Ann - English/Welsh results"));
+    QVERIFY(!(setup ? dialogs.setUpPrinter(printer, nullptr) : dialogs.choosePrinter(printer, nullptr)));
+    QCOMPARE(QFileInfo(offered).fileName(), QStringLiteral("Ann - English Welsh results.pdf"));
+    QVERIFY(QFileInfo(offered).dir().exists());
+    QCOMPARE(offered, Dialogs::offeredPrintFile(printer));
 }
 
 void TestPopUpDialog::allCornersCut()
