@@ -36,7 +36,15 @@ private:
         if (ratio == m_ratio)
             return;
         m_ratio = ratio;
-        m_label->setPixmap(m_pictures->picture(m_name, ratio));
+        QPixmap pixmap = m_pictures->picture(m_name, ratio);
+        // A label draws its picture as it is: at 150 % the twin is brought to
+        // the screen's pixels here, smoothly, rather than by dropping pixels.
+        if (!pixmap.isNull() && pixmap.devicePixelRatio() != ratio) {
+            const QSize size = pixmap.deviceIndependentSize().toSize();
+            pixmap = pixmap.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            pixmap.setDevicePixelRatio(ratio);
+        }
+        m_label->setPixmap(pixmap);
     }
 
     QLabel *m_label;
