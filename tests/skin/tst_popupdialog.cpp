@@ -3,6 +3,7 @@
 #include "skin/picturebox.h"
 #include "skin/picturecache.h"
 #include "skin/dialogs.h"
+#include "skin/helpwindow.h"
 #include "skin/popupdialog.h"
 
 #include <QAccessible>
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -37,6 +39,7 @@ private slots:
     void printerSetupKeepsItsSettingsWithOK();
     void printDialogsOfferThePrintoutsFile_data();
     void printDialogsOfferThePrintoutsFile();
+    void oneGuideGoesWithItsWindow();
     void allCornersCut();
     void answer_data();
     void answer();
@@ -210,6 +213,29 @@ void TestPopUpDialog::printDialogsOfferThePrintoutsFile()
     QCOMPARE(QFileInfo(offered).fileName(), QStringLiteral("Ann - English Welsh results.pdf"));
     QVERIFY(QFileInfo(offered).dir().exists());
     QCOMPARE(offered, Dialogs::offeredPrintFile(printer));
+}
+
+// F1 again brings the same guide to the section asked for; it belongs to the
+// window that asked, so it never outlives the windows and keeps the program open.
+void TestPopUpDialog::oneGuideGoesWithItsWindow()
+{
+    PopUpDialogs dialogs(m_cache, [] { return QPoint(-1000, -1000); });
+    auto first = std::make_unique<QWidget>();
+    auto second = std::make_unique<QWidget>();
+    dialogs.showHelp(first.get(), HelpSection::Keys);
+    dialogs.showHelp(second.get(), HelpSection::Report);
+    QCOMPARE(first->findChildren<HelpWindow *>().size(), 0);
+    const QList<HelpWindow *> guides = second->findChildren<HelpWindow *>();
+    QCOMPARE(guides.size(), 1);
+    QPointer<HelpWindow> guide = guides.first();
+    QVERIFY(guide->isVisible());
+    QVERIFY(guide->isWindow());
+    QCOMPARE(guide->section(), HelpSection::Report);
+    second.reset();
+    QVERIFY(guide.isNull());
+    // Asked again, a new one.
+    dialogs.showHelp(first.get(), HelpSection::Marking);
+    QCOMPARE(first->findChildren<HelpWindow *>().size(), 1);
 }
 
 void TestPopUpDialog::allCornersCut()
