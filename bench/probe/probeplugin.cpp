@@ -144,7 +144,12 @@ private:
         // Found by name, so that the probe brings no web engine into the floor programs.
         QWidget *view = practice ? practice->findChild<QWidget *>(QStringLiteral("brwWebBrowser")) : nullptr;
         if (!view) {
-            std::printf("failed no practice window\n");
+            QStringList shown;
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (widget->isVisible())
+                    shown.append(widget->objectName() + u':' + widget->windowTitle());
+            }
+            std::printf("failed no practice window among %s\n", qPrintable(shown.join(u' ')));
             return ready();
         }
         afterLoad(view, [this, n, clicked, handled, practice, view] {

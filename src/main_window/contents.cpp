@@ -3,8 +3,8 @@
 #include "aboutpage.h"
 #include "course/graphicsinstaller.h"
 #include "homepage.h"
-#include "practice/practicelauncher.h"
 #include "practice/questionviewlibrary.h"
+#include "practicelauncher.h"
 #include "progress/numbertext.h"
 #include "reportcard.h"
 #include "reportdocument.h"
@@ -15,9 +15,10 @@
 #include "skin/accessiblerole.h"
 #include "skin/buttonticker.h"
 #include "skin/clickablelabel.h"
+#include "skin/helpwindow.h"
 #include "skin/imagebutton.h"
-#include "skin/nameplaces.h"
 #include "skin/labelelision.h"
+#include "skin/nameplaces.h"
 #include "skin/picturebox.h"
 #include "skin/picturecache.h"
 #include "skin/pressflag.h"
@@ -50,7 +51,8 @@ const QSize pageSize(twips(6015), twips(5655));
 
 const QKeySequence printKey(Qt::CTRL | Qt::Key_P);
 const QKeySequence closeKey(Qt::CTRL | Qt::Key_Q);
-const QKeySequence keysKey(Qt::Key_F1);
+const QKeySequence helpKey(Qt::Key_F1);
+const QKeySequence keysKey(Qt::SHIFT | Qt::Key_F1);
 
 QKeySequence tabKey(int tab)
 {
@@ -75,13 +77,17 @@ ToolBarRole subjectRole(int slot)
 {
     switch (slot) {
     case 1:
-        return {QStringLiteral("Home"), QStringLiteral("Load Home page"), QStringLiteral("home"), {}};
+        return {QCoreApplication::translate("Contents", "Home"),
+                QCoreApplication::translate("Contents", "Load Home page"), QStringLiteral("home"), {}};
     case 2:
-        return {QStringLiteral("Report"), QStringLiteral("Load Report card"), QStringLiteral("report"), {}};
+        return {QCoreApplication::translate("Contents", "Report"),
+                QCoreApplication::translate("Contents", "Load Report card"), QStringLiteral("report"), {}};
     case 3:
-        return {QStringLiteral("Print"), QStringLiteral("Print results"), QStringLiteral("print"), {printKey}};
+        return {QCoreApplication::translate("Contents", "Print"),
+                QCoreApplication::translate("Contents", "Print results"), QStringLiteral("print"), {printKey}};
     default:
-        return {QStringLiteral("Close"), QStringLiteral("Close program"), QStringLiteral("close"), {closeKey}};
+        return {QCoreApplication::translate("Contents", "Close"),
+                QCoreApplication::translate("Contents", "Close program"), QStringLiteral("close"), {closeKey}};
     }
 }
 
@@ -89,13 +95,16 @@ ToolBarRole helpRole(int slot)
 {
     switch (slot) {
     case 1:
-        return {QStringLiteral("About"), QStringLiteral("About Quorvale"), QStringLiteral("about"), {}};
+        return {QCoreApplication::translate("Contents", "About"),
+                QCoreApplication::translate("Contents", "About Quorvale"), QStringLiteral("about"), {}};
     case 2:
-        return {QStringLiteral("Trash"), QStringLiteral("Trash past results"), QStringLiteral("trash"), {}};
+        return {QCoreApplication::translate("Contents", "Trash"),
+                QCoreApplication::translate("Contents", "Trash past results"), QStringLiteral("trash"), {}};
     case 3:
         return {};
     default:
-        return {QStringLiteral("Setup"), QStringLiteral("Printer Setup"), QStringLiteral("setup"), {}};
+        return {QCoreApplication::translate("Contents", "Setup"),
+                QCoreApplication::translate("Contents", "Printer Setup"), QStringLiteral("setup"), {}};
     }
 }
 
@@ -159,7 +168,7 @@ Contents::Contents(CoursePackage package, QString dataDir, Services services, QW
     m_report = new ReportCard(m_pictures, this);
     m_about = new AboutPage(m_pictures, this);
     m_trash = new TrashPage(m_pictures, m_services.pointer, this);
-    m_noSubjects = new QLabel(QStringLiteral("This course carries no subjects, so there are no papers to practise."),
+    m_noSubjects = new QLabel(tr("This course carries no subjects, so there are no papers to practise."),
                               this);
     m_noSubjects->setObjectName(QStringLiteral("lblNoSubjects"));
     m_noSubjects->setAlignment(Qt::AlignCenter);
@@ -180,6 +189,8 @@ Contents::Contents(CoursePackage package, QString dataDir, Services services, QW
     setTabOrderFollowingScreen();
     auto *keysShortcut = new QShortcut(keysKey, this);
     connect(keysShortcut, &QShortcut::activated, this, &Contents::showKeys);
+    auto *helpShortcut = new QShortcut(helpKey, this);
+    connect(helpShortcut, &QShortcut::activated, this, &Contents::showHelp);
 
     connect(m_home, &HomePage::topicClicked, this, &Contents::selectTopic);
     connect(m_home, &HomePage::paperClicked, this, &Contents::OpenPaper);
@@ -188,6 +199,7 @@ Contents::Contents(CoursePackage package, QString dataDir, Services services, QW
             m_practice.prepare();
     });
     connect(m_about, &AboutPage::linkClicked, this, &Contents::OpenWebPage);
+    connect(m_about, &AboutPage::helpClicked, this, &Contents::showHelp);
     m_about->offerPupils(bool(m_services.showPupils));
     connect(m_about, &AboutPage::pupilsClicked, this, [this] { m_services.showPupils(this); });
     connect(m_trash, &TrashPage::eraseConfirmed, this, &Contents::erase);
@@ -316,12 +328,13 @@ void Contents::showCourse()
     m_about->setProgramName(m_course.courseName);
     for (int tab = 1; tab <= HelpTab; ++tab) {
         ImageButton *button = m_tabs[tab - 1];
-        const QString name = tab == HelpTab ? QStringLiteral("Help") : m_course.subject(tab).name;
+        const QString name = tab == HelpTab ? tr("Help") : m_course.subject(tab).name;
         button->caption()->setText(name);
         fitTextToWidth(button->caption(), button->caption()->width(), NamePlaces::SubjectCaptionSmallestPointSize);
         const bool present = tab == HelpTab || m_course.isPresent(tab);
-        const QString hint = tab == HelpTab ? QStringLiteral("Help")
-                             : present      ? u"Load " + name + u" Module"
+        //: The hint of a subject's tab; %1 is the subject ("English").
+        const QString hint = tab == HelpTab ? tr("Help")
+                             : present      ? tr("Load %1 Module").arg(name)
                                             : QString();
         button->setHint(hint);
         // A page tab is named by its caption, as the pupil sees it.
@@ -438,7 +451,7 @@ void Contents::ShowPage()
         showBody(m_home);
         break;
     case 2:
-        if (resultsClosed(QStringLiteral("shown"))) {
+        if (resultsClosed(tr("Your %1 results cannot be shown."))) {
             m_toolBarPos = 1;
             showBody(m_home);
             break;
@@ -517,7 +530,8 @@ void Contents::LoadSubject()
     m_marks = forShowing(m_store->readMarks(m_subject).value_or(MarksRecords::empty(m_paperCount)), m_paperCount);
     m_home->showTopics(subject.topicNames, subject.topicCount);
     const QString closed = m_store->subjectClosedReason(m_subject);
-    m_home->showPapersClosed(closed.isEmpty() ? closed : closed + QStringLiteral(" To try again, choose Home."));
+    //: %1 is the reason the subject's papers cannot be opened, in sentences.
+    m_home->showPapersClosed(closed.isEmpty() ? closed : tr("%1 To try again, choose Home.").arg(closed));
     if (!m_refreshLog)
         selectTopic(1);
     if (!putRight.isEmpty())
@@ -670,7 +684,7 @@ void Contents::ComputeReport()
 // A subject closed because one of its files cannot be used has no results
 // to read: the pupil is told why rather than shown none. It is tried again
 // first, in case the fault has been put right.
-bool Contents::resultsClosed(const QString &verb)
+bool Contents::resultsClosed(const QString &refusal)
 {
     if (m_store->subjectClosedReason(m_subject).isEmpty())
         return false;
@@ -679,21 +693,22 @@ bool Contents::resultsClosed(const QString &verb)
     if (closed.isEmpty())
         return false;
     m_services.dialogs->tell(this, m_course.courseName,
-                             QStringLiteral("Your %1 results cannot be %2. %3 To try again, choose Home.")
-                                 .arg(m_course.subject(m_subject).name, verb, closed));
+                             //: %1 says what cannot be done, %2 why, in sentences.
+                             tr("%1 %2 To try again, choose Home.")
+                                 .arg(refusal.arg(m_course.subject(m_subject).name), closed));
     return true;
 }
 
 void Contents::PrintResults()
 {
-    if (resultsClosed(QStringLiteral("printed")))
+    if (resultsClosed(tr("Your %1 results cannot be printed.")))
         return;
     const SubjectInfo &subject = m_course.subject(m_subject);
     const PrintDocument document =
         resultsDocument(m_pupilName, subject.name, m_services.clock().date(), m_course.courseName, subject.topicCount,
                         subject.topicNames, m_marks.fse, m_marks.ltm, m_marks.cdd, m_marks.sse);
     Dialogs &dialogs = *m_services.dialogs;
-    const QString title = QStringLiteral("Print Results");
+    const QString title = tr("Print Results");
     QPrinter &printer = this->printer();
     // The name the print dialog offers for a file and the queue shows.
     printer.setDocName(document.name);
@@ -702,22 +717,22 @@ void Contents::PrintResults()
         return;
     const bool toPrinter = printer.outputFormat() == QPrinter::NativeFormat;
     if (!printer.isValid() || (toPrinter && QPrinterInfo::availablePrinters().isEmpty())) {
-        dialogs.tell(this, title, QStringLiteral("No printer is available, so nothing was printed."));
+        dialogs.tell(this, title, tr("No printer is available, so nothing was printed."));
         return;
     }
     if (!ResultsPrinter::print(document, printer))
-        dialogs.tell(this, title, QStringLiteral("The printer reported a problem: your results were not printed."));
+        dialogs.tell(this, title, tr("The printer reported a problem: your results were not printed."));
 }
 
 void Contents::SaveReport()
 {
-    if (!m_course.isPresent(m_subject) || resultsClosed(QStringLiteral("saved")))
+    if (!m_course.isPresent(m_subject) || resultsClosed(tr("Your %1 results cannot be saved.")))
         return;
     const SubjectInfo &subject = m_course.subject(m_subject);
-    const QString title = QStringLiteral("Save report as PDF");
+    const QString title = tr("Save report as PDF");
     const QString path = m_services.dialogs->chooseSaveFile(
         this, title, offeredPath(ReportDocument::fileName(m_pupilName, subject.name)),
-        QStringLiteral("PDF documents (*.pdf)"));
+        tr("PDF documents (*.pdf)"));
     if (path.isEmpty())
         return;
     // The figures the report card shows: the marks read as it was opened.
@@ -729,17 +744,17 @@ void Contents::SaveReport()
                                 m_services.clock().date()};
     QString error;
     if (!ReportDocument::write(path, content, &error))
-        m_services.dialogs->tell(this, title, Telling::withReason(QStringLiteral("Your report was not saved."), error));
+        m_services.dialogs->tell(this, title, Telling::withReason(tr("Your report was not saved."), error));
 }
 
 void Contents::ExportResults()
 {
     if (!m_store)
         return;
-    const QString title = QStringLiteral("Export results (CSV)");
+    const QString title = tr("Export results (CSV)");
     const QString path = m_services.dialogs->chooseSaveFile(
         this, title, offeredPath(ResultsCsv::fileName(m_pupilName, m_course.courseName)),
-        QStringLiteral("CSV files (*.csv)"));
+        tr("CSV files (*.csv)"));
     if (path.isEmpty())
         return;
     QStringList unread;
@@ -747,13 +762,13 @@ void Contents::ExportResults()
     QString error;
     if (!ResultsCsv::write(path, papers, &error)) {
         m_services.dialogs->tell(this, title,
-                                 Telling::withReason(QStringLiteral("Your results were not exported."), error));
+                                 Telling::withReason(tr("Your results were not exported."), error));
         return;
     }
     // A subject whose files could not be read is in the file without results: say so.
     if (!unread.isEmpty())
         m_services.dialogs->tell(this, title,
-                                 QStringLiteral("Your results were exported, but those of %1 could not be read, so "
+                                 tr("Your results were exported, but those of %1 could not be read, so "
                                                 "its papers stand in the file without results.")
                                      .arg(unread.join(QStringLiteral(", "))));
 }
@@ -762,27 +777,56 @@ QList<KeyHelp> Contents::keys() const
 {
     QList<KeyHelp> keys;
     for (int subject : m_course.presentSubjects())
-        keys.append({keyText(tabKey(subject)), m_course.subject(subject).name + QStringLiteral(" tab")});
-    keys.append({QStringLiteral("Up, Down"), QStringLiteral("Topic above or below, in the list of topics")});
-    keys.append({QStringLiteral("Home, End"), QStringLiteral("First or last topic")});
-    keys.append({QStringLiteral("Tab, Shift+Tab"), QStringLiteral("Next or previous control")});
-    keys.append({QStringLiteral("Space, Return"), QStringLiteral("Press the control with the focus")});
-    keys.append({keyText(printKey), QStringLiteral("Print results")});
-    keys.append({keyText(ReportCard::saveReportKey()), QStringLiteral("Save report as PDF, on the report card")});
-    keys.append({keyText(ReportCard::exportResultsKey()), QStringLiteral("Export results (CSV), on the report card")});
-    keys.append({keyText(closeKey), QStringLiteral("Close the program")});
-    keys.append({keyText(keysKey), QStringLiteral("This list of keys")});
+        //: In the list of keys: the key that opens a subject's tab; %1 is the subject.
+        keys.append({keyText(tabKey(subject)), tr("%1 tab").arg(m_course.subject(subject).name)});
+    //: Names of keys on the keyboard.
+    keys.append({tr("Up, Down"), tr("Topic above or below, in the list of topics")});
+    //: Names of keys on the keyboard.
+    keys.append({tr("Home, End"), tr("First or last topic")});
+    //: Names of keys on the keyboard.
+    keys.append({tr("Tab, Shift+Tab"), tr("Next or previous control")});
+    //: Names of keys on the keyboard.
+    keys.append({tr("Space, Return"), tr("Press the control with the focus")});
+    keys.append({keyText(printKey), tr("Print results")});
+    keys.append({keyText(ReportCard::saveReportKey()), tr("Save report as PDF, on the report card")});
+    keys.append({keyText(ReportCard::exportResultsKey()), tr("Export results (CSV), on the report card")});
+    keys.append({keyText(closeKey), tr("Close the program")});
+    keys.append({keyText(helpKey), tr("Help")});
+    keys.append({keyText(keysKey), tr("This list of keys")});
     return keys;
+}
+
+void Contents::showHelp()
+{
+    // The guide at the page in front: the home page is where papers are
+    // chosen, and erasing results is next to backing them up.
+    QString section = HelpSection::Contents;
+    if (m_currentPage == m_home)
+        section = HelpSection::Choosing;
+    else if (m_currentPage == m_report)
+        section = HelpSection::Report;
+    else if (m_currentPage == m_trash)
+        section = HelpSection::BackUp;
+    m_services.dialogs->showHelp(this, section);
 }
 
 void Contents::showKeys()
 {
-    m_services.dialogs->showKeys(this, QStringLiteral("Keys"), keys());
+    m_services.dialogs->showKeys(this, tr("Keys"), keys());
 }
 
 void Contents::PrintSetup()
 {
-    m_services.dialogs->setUpPrinter(printer(), this);
+    // The set-up is for the next results printout: a file is offered under its name.
+    QPrinter &printer = this->printer();
+    if (m_course.isPresent(m_subject)) {
+        const SubjectInfo &subject = m_course.subject(m_subject);
+        printer.setDocName(resultsDocument(m_pupilName, subject.name, m_services.clock().date(), m_course.courseName,
+                                           subject.topicCount, subject.topicNames, m_marks.fse, m_marks.ltm,
+                                           m_marks.cdd, m_marks.sse)
+                               .name);
+    }
+    m_services.dialogs->setUpPrinter(printer, this);
 }
 
 QPrinter &Contents::printer()
@@ -806,11 +850,10 @@ void Contents::tellWebPageResult(WebLinkResult result)
     case WebLinkResult::Opened:
         break;
     case WebLinkResult::NoBrowser:
-        m_services.dialogs->warn(this, QStringLiteral("Browser Not Found"),
-                                 QStringLiteral("Could not find associated Browser"));
+        m_services.dialogs->warn(this, tr("Browser Not Found"), tr("Could not find associated Browser"));
         break;
     case WebLinkResult::Failed:
-        m_services.dialogs->warn(this, QStringLiteral("URL Failed"), QStringLiteral("Web Page not Opened"));
+        m_services.dialogs->warn(this, tr("URL Failed"), tr("Web Page not Opened"));
         break;
     }
 }
@@ -827,16 +870,17 @@ void Contents::erase()
     bool unfinished = false;
     const QStringList failed = m_store->ResetProgressFiles(&error, &unfinished);
     if (failed.isEmpty()) {
-        m_trash->showDone(QStringLiteral("All your past results have been erased."));
+        m_trash->showDone(tr("All your past results have been erased."));
         return;
     }
     if (unfinished) {
-        m_trash->showDone(Telling::withReason(QStringLiteral("The erasing could not be finished."), error));
+        m_trash->showDone(Telling::withReason(tr("The erasing could not be finished."), error));
         return;
     }
-    m_trash->showDone(Telling::withReason(QStringLiteral("Nothing was erased."), error) + u' '
-                      + QStringLiteral("Your past results are as they were: %1.")
-                            .arg(Telling::advice(error, QStringLiteral("try again"))));
+    //: %1 is what went wrong, %2 what to do about it ("free some space and try again").
+    m_trash->showDone(tr("%1 Your past results are as they were: %2.")
+                          .arg(Telling::withReason(tr("Nothing was erased."), error),
+                               Telling::advice(error, tr("try again"))));
 }
 
 void Contents::reportSetAside(const QList<ProgressProblem> &problems)

@@ -103,7 +103,7 @@ public:
     // lblNoSubjects for a course without subjects.
     QWidget *currentPage() const { return m_currentPage; }
 
-    // The keys of the window, as F1 lists them.
+    // The keys of the window, as Shift+F1 lists them.
     QList<KeyHelp> keys() const;
 
     // The pupil whose folder this is, named in the report and the printout;
@@ -129,8 +129,10 @@ public slots:
     // subject's results as CSV, where the pupil chooses.
     void SaveReport();
     void ExportResults();
-    // Lists the window's keys (F1).
+    // Lists the window's keys (Shift+F1).
     void showKeys();
+    // Opens the guide at the section for the page in front (F1).
+    void showHelp();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -150,7 +152,9 @@ private:
     void showToolBarRoles();
     void LoadSubject();
     QList<ProgressProblem> reopenSubject();
-    bool resultsClosed(const QString &verb);
+    // Tells refusal ("Your %1 results cannot be printed.", %1 the subject) and
+    // why, when the subject's files are closed.
+    bool resultsClosed(const QString &refusal);
     void TopicChoosing(int topicNum);
     void ComputeReport();
     void showBody(QWidget *page);

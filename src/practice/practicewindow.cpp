@@ -10,11 +10,13 @@
 #include "skin/buttonticker.h"
 #include "skin/clickablelabel.h"
 #include "skin/dialogs.h"
+#include "skin/helpwindow.h"
 #include "skin/imagebutton.h"
 #include "skin/labelelision.h"
 #include "skin/nameplaces.h"
 #include "skin/picturebox.h"
 #include "skin/picturecache.h"
+#include "skin/picturelabel.h"
 #include "skin/pressflag.h"
 #include "skin/skinframe.h"
 #include "skin/textfit.h"
@@ -201,13 +203,13 @@ PracticeWindow::PracticeWindow(std::unique_ptr<PaperAttempt> attempt, Context co
     // never waits behind a modal message.
     listener.guardTriggered = [this] {
         QMetaObject::invokeMethod(
-            this, [this] { m_context.dialogs->warn(this, QStringLiteral("Error"), QStringLiteral("Invalid operation")); },
+            this, [this] { m_context.dialogs->warn(this, tr("Error"), tr("Invalid operation")); },
             Qt::QueuedConnection);
     };
     listener.printFinished = [this](bool printed) {
         m_printer.reset();
         if (!printed)
-            m_context.dialogs->tell(this, QStringLiteral("Print Question"),
+            m_context.dialogs->tell(this, tr("Print Question"),
                                     tr("The printer reported a problem: the question was not printed."));
         emit printDone(printed);
     };
@@ -231,7 +233,7 @@ PracticeWindow::PracticeWindow(std::unique_ptr<PaperAttempt> attempt, Context co
     paint(m_handleStrip, panelColour);
     m_handle = new ClickableLabel(m_handleStrip);
     m_handle->setObjectName(QStringLiteral("ImgHandle"));
-    m_handle->setPixmap(m_context.pictures->picture(QStringLiteral("Handle.bmp")));
+    showPicture(m_handle, m_context.pictures, QStringLiteral("Handle.bmp"));
     m_handle->setAlignment(Qt::AlignCenter);
     m_handle->setFocusable(true);
     setAccessibleRole(m_handle, QAccessible::Button);
@@ -240,7 +242,7 @@ PracticeWindow::PracticeWindow(std::unique_ptr<PaperAttempt> attempt, Context co
 
     m_sheet = new AnswerSheet(m_second ? AnswerSheet::Variant::SecondAttempt : AnswerSheet::Variant::FirstAttempt,
                               this);
-    m_sheet->setInstructionPicture(m_context.pictures->picture(QStringLiteral("instruction.gif")));
+    showPicture(m_sheet->instruction(), m_context.pictures, QStringLiteral("instruction.gif"));
     connect(m_sheet, &AnswerSheet::leftLastRow, this, &PracticeWindow::focusAfterAnswers);
 
     buildStatusStrip();
@@ -252,6 +254,14 @@ PracticeWindow::PracticeWindow(std::unique_ptr<PaperAttempt> attempt, Context co
     m_grip->setCursor(Qt::SizeFDiagCursor);
     m_grip->installEventFilter(this);
 
+    // With the question view in it, every repaint of the window is composed
+    // again whole through OpenGL. What changes while the pupil sits still
+    // (the clock, the caret in an answer box) gets a window of its own that
+    // repaints alone, and so does the grip, which lies over them.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    for (QWidget *part : {static_cast<QWidget *>(m_sheet), m_statusStrip, static_cast<QWidget *>(m_grip)})
+        part->setAttribute(Qt::WA_NativeWindow);
+
     m_markTimer = new QTimer(this);
     m_markTimer->setObjectName(QStringLiteral("markingPace"));
     m_markTimer->setInterval(m_context.markingPace);
@@ -260,10 +270,13 @@ PracticeWindow::PracticeWindow(std::unique_ptr<PaperAttempt> attempt, Context co
     const QScreen *screen = QGuiApplication::primaryScreen();
     setGeometry(PracticeLayout::openingGeometry(screen ? screen->availableGeometry() : QRect(0, 0, 800, 600)));
     layOut();
+    // Loading while the rest of the window is made.
+    m_view->showPage(m_attempt->currentPageFile());
 
     // As the paper opens: its first page, its remaining pages, its state.
     const int total = m_attempt->slotCount();
-    m_total->setSpokenForm(total == 1 ? tr("of %1 question") : tr("of %1 questions"));
+    // The form is chosen by the count, which goes in as %1 when the value is shown.
+    m_total->setSpokenForm(total == 1 ? tr("of %1 question") : tr("of %1 questions", nullptr, total));
     m_total->setValue(QString::number(total));
     if (m_date) {
         m_date->setValue(formatShortDate(m_attempt->startTime().date()));
@@ -291,12 +304,12 @@ void PracticeWindow::buildToolBar()
     m_strip->setObjectName(QStringLiteral("ScnTabBG"));
     paint(m_strip, panelColour);
 
-    toolButton(Save, QStringLiteral("Save"), tr("Save paper"), QStringLiteral("save"), true);
-    toolButton(Mark, QStringLiteral("Mark"), tr("Mark paper"), QStringLiteral("mark"), true);
-    toolButton(Print, QStringLiteral("Print"), tr("Print question"), QStringLiteral("print"), false);
-    toolButton(Close, QStringLiteral("Close"), tr("Close paper"), QStringLiteral("close"), false);
-    toolButton(Back, QStringLiteral("Back"), tr("Previous question"), QStringLiteral("back"), true);
-    toolButton(Next, QStringLiteral("Next"), tr("Next question"), QStringLiteral("forward"), true);
+    toolButton(Save, tr("Save"), tr("Save paper"), QStringLiteral("save"), true);
+    toolButton(Mark, tr("Mark"), tr("Mark paper"), QStringLiteral("mark"), true);
+    toolButton(Print, tr("Print"), tr("Print question"), QStringLiteral("print"), false);
+    toolButton(Close, tr("Close"), tr("Close paper"), QStringLiteral("close"), false);
+    toolButton(Back, tr("Back"), tr("Previous question"), QStringLiteral("back"), true);
+    toolButton(Next, tr("Next"), tr("Next question"), QStringLiteral("forward"), true);
     connect(m_toolBar.at(Save - 1), &ImageButton::clicked, this, &PracticeWindow::savePaper);
     connect(m_toolBar.at(Mark - 1), &ImageButton::clicked, this, &PracticeWindow::markPaper);
     connect(m_toolBar.at(Print - 1), &ImageButton::clicked, this, &PracticeWindow::printQuestion);
@@ -370,7 +383,9 @@ void PracticeWindow::buildKeys()
             m_toolBar.at(Close - 1));
     addKeys({{QKeySequence(Qt::Key_F6)}, tr("F6"), tr("Go between the question page and the answer sheet")},
             &PracticeWindow::switchPane);
-    addKeys({{QKeySequence(Qt::Key_F1)}, tr("F1"), tr("This list of keys")}, &PracticeWindow::showKeys);
+    addKeys({{QKeySequence(Qt::Key_F1)}, tr("F1"), tr("Help")}, &PracticeWindow::showHelp);
+    addKeys({{QKeySequence(Qt::SHIFT | Qt::Key_F1)}, tr("Shift+F1"), tr("This list of keys")},
+            &PracticeWindow::showKeys);
 }
 
 void PracticeWindow::addKeys(const Keys &keys, void (PracticeWindow::*run)(), ImageButton *button)
@@ -384,7 +399,8 @@ void PracticeWindow::addKeys(const Keys &keys, void (PracticeWindow::*run)(), Im
     if (!button)
         return;
     // The name stays the plain hint; the keys are the tooltip's and the description's.
-    const QString tip = QStringLiteral("%1 (%2)").arg(button->accessibleName(), keys.text);
+    //: A button's tooltip: %1 is what it does, %2 its keys.
+    const QString tip = tr("%1 (%2)").arg(button->accessibleName(), keys.text);
     button->setToolTip(tip);
     button->setAccessibleDescription(keys.text);
     button->caption()->setToolTip(tip);
@@ -481,8 +497,8 @@ void PracticeWindow::buildStatusStrip()
 
 void PracticeWindow::layOut()
 {
-    // A minimised window has no room to lay out.
-    if (isMinimized())
+    // A minimised window has no room to lay out, an unloaded one no view.
+    if (isMinimized() || !m_view)
         return;
     QList<StatusPanel> onShow;
     QList<int> widths;
@@ -551,7 +567,6 @@ void PracticeWindow::showCurrentPage()
     m_questionTitle->setText(tr("Question %1").arg(m_attempt->currentPage()));
     m_questionTitle->adjustSize();
     m_sheet->showRows(m_attempt->pageRows(), m_attempt->pageShowsInstruction());
-    m_view->showPage(m_attempt->currentPageFile());
 }
 
 void PracticeWindow::rebuildRemaining()
@@ -577,11 +592,17 @@ void PracticeWindow::goToPage(int page, Focus focus)
 {
     if (!m_attempt || isMarking() || page < 1 || page > m_attempt->pageCount())
         return;
+    // The page goes to the web engine first: it loads in the engine's own
+    // threads and process while the answers are saved and the sheet filled.
+    m_attempt->setPageAnswers(m_sheet->pageAnswers());
+    QString problem;
+    const bool moved = m_attempt->goToPage(page, &problem);
+    if (moved)
+        m_view->showPage(m_attempt->currentPageFile());
     // A failed save and a page that cannot be shown make one notice, not two.
     QString saveError;
-    const bool saved = storeAndSave(&saveError);
-    QString problem;
-    if (!m_attempt->goToPage(page, &problem)) {
+    const bool saved = saveStored(&saveError);
+    if (!moved) {
         // The reason names the course's fault as the course's, the folder's as the folder's.
         QString text = withReason(tr("Question %1 could not be shown.").arg(page), problem) + u' '
                        + tr("You are still on question %1.").arg(m_attempt->currentPage());
@@ -668,6 +689,18 @@ void PracticeWindow::showKeys()
     m_context.dialogs->showKeys(this, tr("Keys"), lines);
 }
 
+void PracticeWindow::showHelp()
+{
+    // The guide at what the pupil is doing: answering, the second attempt,
+    // or reading a marked paper.
+    QString section = HelpSection::Answering;
+    if (m_attempt && m_attempt->attemptNumber() == 2)
+        section = HelpSection::SecondAttempt;
+    else if (m_attempt && m_attempt->isMarked())
+        section = HelpSection::Marking;
+    m_context.dialogs->showHelp(this, section);
+}
+
 void PracticeWindow::previousPage()
 {
     if (m_attempt)
@@ -683,6 +716,11 @@ void PracticeWindow::nextPage()
 bool PracticeWindow::storeAndSave(QString *error)
 {
     m_attempt->setPageAnswers(m_sheet->pageAnswers());
+    return saveStored(error);
+}
+
+bool PracticeWindow::saveStored(QString *error)
+{
     if (m_attempt->isMarked())
         return true;
     const StoreResult saved = m_attempt->save();
@@ -699,8 +737,9 @@ bool PracticeWindow::storeAndSave(QString *error)
 
 QString PracticeWindow::saveFailedText(const QString &error) const
 {
-    return withReason(tr("Your answers could not be saved."), error)
-           + tr(" They are still in the answer sheet: %1.").arg(advice(error, tr("try again")));
+    //: %1 is why the answers could not be saved, %2 what to do about it ("free some space and try again").
+    return tr("%1 They are still in the answer sheet: %2.")
+        .arg(withReason(tr("Your answers could not be saved."), error), advice(error, tr("try again")));
 }
 
 // What the store put right is worth telling once the write that needed it
@@ -723,7 +762,7 @@ void PracticeWindow::savePaper()
     if (!m_attempt || m_attempt->isMarked() || isMarking())
         return;
     if (storeAndSave())
-        m_context.dialogs->tell(this, appTitle, QStringLiteral("Paper saved"));
+        m_context.dialogs->tell(this, appTitle, tr("Paper saved"));
     rebuildRemaining();
     tick();
 }
@@ -735,7 +774,7 @@ void PracticeWindow::markPaper()
     // Saved before the question, so the answers are kept even if the pupil declines.
     const bool saved = storeAndSave();
     rebuildRemaining();
-    if (!saved || !m_context.dialogs->ask(this, QStringLiteral("Marking"), m_attempt->markingQuestion()))
+    if (!saved || !m_context.dialogs->ask(this, tr("Marking"), m_attempt->markingQuestion()))
         return;
 
     m_barsShown = 0;
@@ -782,13 +821,13 @@ bool PracticeWindow::finishMarking(std::optional<Closing> route)
     if (route == Closing::SessionEndAgain) {
         qWarning("%s: %s", qPrintable(m_attempt->title()), qPrintable(failed));
     } else if (route) {
-        m_context.dialogs->tell(this, QStringLiteral("Marking"),
+        m_context.dialogs->tell(this, tr("Marking"),
                                 failed + u' '
                                     + tr("%1: %2, or close it with Close and Confirm, which keeps your answers "
                                          "unmarked.")
                                           .arg(routeStopped(*route), advice(recorded.error, tr("try again"))));
     } else {
-        m_context.dialogs->tell(this, QStringLiteral("Marking"),
+        m_context.dialogs->tell(this, tr("Marking"),
                                 failed + u' '
                                     + tr("Your answers are saved: %1.").arg(advice(recorded.error, tr("mark it again"))));
     }
@@ -819,7 +858,9 @@ void PracticeWindow::printQuestion()
     if (!m_attempt || m_printer || isMarking())
         return;
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    const QString title = QStringLiteral("Print Question");
+    // Names the job in the queue and the file the dialog offers.
+    printer->setDocName(m_attempt->title());
+    const QString title = tr("Print Question");
     if (!m_context.dialogs->choosePrinter(*printer, this))
         return;
     if (printer->outputFormat() == QPrinter::NativeFormat && QPrinterInfo::availablePrinters().isEmpty()) {
@@ -849,7 +890,7 @@ void PracticeWindow::closePaper()
 {
     if (!m_attempt || isMarking())
         return;
-    if (m_context.dialogs->ask(this, QStringLiteral("Close Practice"), QStringLiteral("Confirm?")))
+    if (m_context.dialogs->ask(this, tr("Close Practice"), tr("Confirm?")))
         unload();
 }
 
@@ -891,6 +932,15 @@ bool PracticeWindow::unloadSaving(Closing why)
     }
     unload();
     return true;
+}
+
+PageView *PracticeWindow::takeView()
+{
+    if (m_attempt || m_printer || !m_view)
+        return nullptr;
+    PageView *view = std::exchange(m_view, nullptr);
+    view->moveTo(nullptr, {});
+    return view;
 }
 
 // A window that stays open when it was asked to go shows itself, so the

@@ -71,7 +71,8 @@ enum class Closing {
 // first answer box, Return goes from box to box and on to Next, Tab follows
 // the screen (question page, answer boxes, Next, Back, Save, Mark, Print,
 // Close, the pages left, the sheet's handle), and every toolbar button has
-// keys that work wherever the focus is (F1 lists them).
+// keys that work wherever the focus is (Shift+F1 lists them, F1 opens the
+// guide).
 class PracticeWindow : public QWidget
 {
     Q_OBJECT
@@ -97,6 +98,10 @@ public:
     QWidget *questionView() const { return m_view->widget(); }
     SkinFrame *frame() const { return m_frame; }
     ButtonTicker *ticker() const { return m_ticker; }
+    // Gives up the question view, out of any window, for the window of the
+    // next paper (see PageView::moveTo); only once the window is unloaded,
+    // and null while a printout still needs the view.
+    PageView *takeView();
 
     // Window state.
     bool Status() const;
@@ -120,8 +125,10 @@ public slots:
     void previousPage();
     void nextPage();
     void toggleSheet();
-    // The window's keys, in a list for the pupil (F1).
+    // The window's keys, in a list for the pupil (Shift+F1).
     void showKeys();
+    // The guide, at the section for this window (F1).
+    void showHelp();
     // Between the question page and the answer sheet (F6).
     void switchPane();
     // Closes without asking, for another paper, the end of the program or
@@ -187,6 +194,8 @@ private:
     // Stores the page's answers and saves them. On failure the pupil is told,
     // or, when error is given, the reason is left there for the caller to tell.
     bool storeAndSave(QString *error = nullptr);
+    // The same for answers already stored in the attempt.
+    bool saveStored(QString *error = nullptr);
     // "Your answers could not be saved.", why, and what the pupil can do.
     QString saveFailedText(const QString &error) const;
     void tellSetAside(const StoreResult &result);
