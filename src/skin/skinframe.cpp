@@ -1,6 +1,7 @@
 #include "skinframe.h"
 
 #include "imagebutton.h"
+#include "labelelision.h"
 #include "nameplaces.h"
 #include "picturebox.h"
 #include "picturecache.h"
@@ -9,6 +10,7 @@
 
 #include <QCursor>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
@@ -122,12 +124,12 @@ ImageButton *SkinFrame::titleButton(const QString &name, const QString &hint)
 
 QString SkinFrame::title() const
 {
-    return m_title->text();
+    return LabelElision::wholeText(m_title);
 }
 
 void SkinFrame::setTitle(const QString &title)
 {
-    m_title->setText(title);
+    LabelElision::setText(m_title, title);
     m_window->setWindowTitle(title);
     relayout();
 }
@@ -203,11 +205,6 @@ void SkinFrame::relayout()
     m_bottom->setGeometry(m_bottomLeft->width(), h - m_bottom->height(),
                           qMax(0, m_bottomRight->x() - m_bottomLeft->width()), m_bottom->height());
 
-    m_title->adjustSize();
-    const int titleLeft = m_kind == Kind::Main       ? NamePlaces::MainTitleLeft
-                          : m_kind == Kind::Practice ? NamePlaces::PracticeTitleLeft
-                                                     : twips(240);
-    m_title->move(titleLeft, (TitleHeight - m_title->height()) / 2);
     if (m_icon)
         m_icon->move(himetric(240), (TitleHeight - m_icon->height()) / 2);
 
@@ -220,6 +217,18 @@ void SkinFrame::relayout()
         m_max->move(m_close->x() - ButtonSize - NamePlaces::PracticeButtonGap, buttonTop);
         m_min->move(m_max->x() - ButtonSize - NamePlaces::PracticeButtonGap, buttonTop);
     }
+
+    // A title longer than the bar ends in "…" before the first button.
+    const int titleLeft = m_kind == Kind::Main       ? NamePlaces::MainTitleLeft
+                          : m_kind == Kind::Practice ? NamePlaces::PracticeTitleLeft
+                                                     : twips(240);
+    const int titleRight = m_kind == Kind::PopUp ? w - titleLeft
+                           : m_kind == Kind::Main ? m_min->x() - NamePlaces::MainButtonGap
+                                                  : m_min->x() - NamePlaces::PracticeButtonGap;
+    const QSize whole =
+        QFontMetrics(m_title->font()).size(Qt::TextSingleLine, LabelElision::wholeText(m_title));
+    m_title->resize(qBound(0, whole.width(), titleRight - titleLeft), whole.height());
+    m_title->move(titleLeft, (TitleHeight - m_title->height()) / 2);
 
     m_window->setMask(QRegion(shape(m_kind, m_window->size()), Qt::WindingFill));
     lower();

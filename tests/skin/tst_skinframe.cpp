@@ -24,6 +24,8 @@ private slots:
     void looks_data();
     void looks();
     void maximiseButton();
+    void longTitle_data();
+    void longTitle();
 
 private:
     QTemporaryDir m_dir;
@@ -194,6 +196,43 @@ void TestSkinFrame::maximiseButton()
     window.setWindowState(Qt::WindowMinimized);
     frame->maximiseButton()->click();
     QCOMPARE(window.windowState(), Qt::WindowMinimized);
+}
+
+void TestSkinFrame::longTitle_data()
+{
+    QTest::addColumn<SkinFrame::Kind>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("cut");
+
+    const QString longTitle = QStringLiteral("Editing Spelling, Punctuation and Grammar - Paper 5 - Second Attempt");
+    QTest::newRow("main, short") << SkinFrame::Kind::Main << u"Maths"_qs << false;
+    QTest::newRow("main, long") << SkinFrame::Kind::Main << longTitle << true;
+    QTest::newRow("practice, long") << SkinFrame::Kind::Practice << longTitle << true;
+    QTest::newRow("pop-up, long") << SkinFrame::Kind::PopUp << longTitle << true;
+}
+
+// A title wider than the bar ends in "…" before the first title button,
+// and stays whole for the window's title and the title() it was given.
+void TestSkinFrame::longTitle()
+{
+    QFETCH(SkinFrame::Kind, kind);
+    QFETCH(QString, title);
+    QFETCH(bool, cut);
+
+    QWidget window;
+    auto *frame = new SkinFrame(kind, m_cache, {}, &window);
+    window.resize(300, 200);
+    frame->setTitle(title);
+    frame->relayout();
+    auto *label = frame->findChild<QLabel *>(kind == SkinFrame::Kind::PopUp ? u"lblTitle"_qs : u"Title"_qs);
+    QVERIFY(label);
+    QCOMPARE(label->text().endsWith(u'\u2026'), cut);
+    QCOMPARE(frame->title(), title);
+    QCOMPARE(window.windowTitle(), title);
+    const auto *firstButton = frame->findChild<QWidget *>(u"imgProgMin"_qs);
+    const int room = firstButton ? firstButton->x() : window.width() - label->x();
+    QVERIFY2(label->geometry().right() < room, qPrintable(label->text()));
+    QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
 }
 
 QTEST_MAIN(TestSkinFrame)
