@@ -72,23 +72,26 @@ AboutPage::AboutPage(std::shared_ptr<PictureCache> pictures, QWidget *parent)
         link->move((width - link->width()) / 2, y - link->margin());
         return link;
     };
-    m_link = makeLink(QStringLiteral("lbl_QVURL"), makerPage().host(), QStringLiteral("Go to Quorvale home page"), 152);
+    m_link = makeLink(QStringLiteral("lbl_QVURL"), makerPage().host(), tr("Go to Quorvale home page"), 152);
     connect(m_link, &ClickableLabel::clicked, this, &AboutPage::linkClicked);
-    m_pupils = makeLink(QStringLiteral("lblPupils"), QStringLiteral("Pupils on this computer"),
-                        QStringLiteral("Who is practising: open, add, rename or remove a pupil"), 174);
+    m_pupils = makeLink(QStringLiteral("lblPupils"), tr("Pupils on this computer"),
+                        tr("Who is practising: open, add, rename or remove a pupil"), 174);
     m_pupils->hide();
     connect(m_pupils, &ClickableLabel::clicked, this, &AboutPage::pupilsClicked);
+    m_help = makeLink(QStringLiteral("lblHelp"), tr("Help for pupils and parents"),
+                      tr("Open the guide: choosing and answering papers, marking, keys, backing up (F1)"), 280);
+    connect(m_help, &ClickableLabel::clicked, this, &AboutPage::helpClicked);
 
     QLabel *notice = centred(
-        QStringLiteral("Warning: this program is protected by copyright law. Copying or distributing it, or any "
-                       "part of it, without the permission of its maker may result in severe civil and criminal "
-                       "penalties."),
+        tr("Warning: this program is protected by copyright law. Copying or distributing it, or any "
+           "part of it, without the permission of its maker may result in severe civil and criminal "
+           "penalties."),
         200, 64);
     QPalette grey = notice->palette();
     grey.setColor(QPalette::WindowText, QColor(80, 80, 80));
     notice->setPalette(grey);
 
-    auto *version = new QLabel(QStringLiteral("Version 2.0"), this);
+    auto *version = new QLabel(tr("Version %1").arg(QStringLiteral("2.0")), this);
     version->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     version->setGeometry(width - 160, 377 - 28, 144, 16);
 }
@@ -105,5 +108,5 @@ void AboutPage::offerPupils(bool offered)
 
 QList<QWidget *> AboutPage::focusStops() const
 {
-    return {m_link, m_pupils};
+    return {m_link, m_pupils, m_help};
 }

@@ -6,7 +6,7 @@
 class ImageButton;
 class QWidget;
 
-// The list of a window's keys (F1), in the skin of the pop-up dialog: a
+// The list of a window's keys (Shift+F1), in the skin of the pop-up dialog: a
 // title, the keys in a column of their own beside what each does, and an OK
 // button. OK, Return and Escape close it. A screen reader names it by its
 // title and reads the list, a line at a time, from its labels.

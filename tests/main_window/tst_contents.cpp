@@ -241,10 +241,11 @@ void TestContents::pageSwitch()
     QCOMPARE(w.contents->txtToolBarPos(), slot);
     QCOMPARE(w.contents->currentPage()->objectName(), page);
     QVERIFY(w.contents->currentPage()->isVisible());
-    // Only the page in front is shown.
+    // Only the page in front is shown; a page not opened yet is not built.
     for (const QString other : {"Body_Home", "Body_Report", "Body_About", "Body_Trash"}) {
+        const QWidget *shown = w.contents->findChild<QWidget *>(other);
         if (other != page)
-            QVERIFY2(!control(w, other)->isVisible(), qPrintable(other));
+            QVERIFY2(!shown || !shown->isVisible(), qPrintable(other));
     }
     QStringList asked;
     for (const ScriptedDialogs::Call &call : w.dialogs->calls)
@@ -1012,7 +1013,8 @@ void TestContents::shortcuts_data()
                                   << "Close program (Ctrl+Q)";
     QTest::newRow("ctrlq_closes_from_help") << 4 << "Ctrl+Q" << 0 << 1 << QStringList() << "imgProgClose"
                                             << "Close (Ctrl+Q)";
-    QTest::newRow("f1_lists_keys") << 1 << "F1" << 1 << 1 << QStringList{"keys"} << "" << "";
+    QTest::newRow("shiftf1_lists_keys") << 1 << "Shift+F1" << 1 << 1 << QStringList{"keys"} << "" << "";
+    QTest::newRow("f1_opens_the_guide") << 1 << "F1" << 1 << 1 << QStringList{"help"} << "" << "";
 }
 
 void TestContents::shortcuts()
@@ -1048,19 +1050,19 @@ void TestContents::shortcuts()
     QCOMPARE(asked, dialogs);
 }
 
-// F1 lists the window's keys, present subjects only, in the pop-up's skin;
-// Escape closes the list.
+// Shift+F1 lists the window's keys, present subjects only, in the pop-up's
+// skin; Escape closes the list.
 void TestContents::keysListed()
 {
     Window w;
     startActive(w);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1, Qt::ShiftModifier);
     QCOMPARE(w.dialogs->calls.size(), 1);
     const ScriptedDialogs::Call call = w.dialogs->calls.first();
     QCOMPARE(call.title, QStringLiteral("Keys"));
     const QStringList lines = call.message.split(u'\n');
     for (const QString line : {"Ctrl+1: English tab", "Ctrl+2: Maths tab", "Ctrl+P: Print results",
-                               "Ctrl+Q: Close the program", "F1: This list of keys"})
+                               "Ctrl+Q: Close the program", "F1: Help", "Shift+F1: This list of keys"})
         QVERIFY2(lines.contains(line), qPrintable(call.message));
     QVERIFY(call.message.contains(QStringLiteral("Up, Down")));
     QVERIFY(!call.message.contains(QStringLiteral("Ctrl+3")));
@@ -1091,7 +1093,7 @@ void TestContents::keysListed()
         QTest::keyClick(list, Qt::Key_Escape);
     });
     watcher.start();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1, Qt::ShiftModifier);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(focusedName, QStringLiteral("But1"));
     QVERIFY(shown.contains(QStringLiteral("Ctrl+2")));
@@ -1112,7 +1114,7 @@ void TestContents::tabOrder_data()
     QTest::newRow("report") << 1 << 2
                             << subjectBar + QStringList{"lblRCBar1", "lblRCBar2", "lblRCBar3", "cmdSaveReport",
                                                         "cmdExportResults"};
-    QTest::newRow("about") << 4 << 1 << helpBar + QStringList{"lbl_QVURL"};
+    QTest::newRow("about") << 4 << 1 << helpBar + QStringList{"lbl_QVURL", "lblHelp"};
     QTest::newRow("trash") << 4 << 2 << helpBar + QStringList{"ButTrash"};
 }
 
@@ -1258,7 +1260,7 @@ void TestContents::everyFocusStopNamed_data()
 
     QTest::newRow("home") << 1 << 1 << 14;
     QTest::newRow("report") << 1 << 2 << 12;
-    QTest::newRow("about") << 4 << 1 << 7;
+    QTest::newRow("about") << 4 << 1 << 8;
     QTest::newRow("trash") << 4 << 2 << 7;
 }
 

@@ -111,7 +111,7 @@ void TestKeysDialog::closing()
     QVERIFY(!keys->isVisible());
 }
 
-// F1 in a window ends up here: a modal list, which Escape closes.
+// Shift+F1 in a window ends up here: a modal list, which Escape closes.
 void TestKeysDialog::shownByTheProgramsDialogs()
 {
     PopUpDialogs dialogs(m_cache, [] { return QPoint(-1000, -1000); });
