@@ -108,10 +108,13 @@ void TestHelp::f1OpensTheSectionOfTheWindow()
 void TestHelp::shiftF1ListsTheKeys()
 {
     Session s;
-    for (QWidget *window : {static_cast<QWidget *>(s.contents.get()), static_cast<QWidget *>(s.open(1, 1))}) {
+    // The main window first: the practice window, once open, stays in front.
+    for (int window = 0; window < 2; ++window) {
+        QWidget *shown = window == 0 ? static_cast<QWidget *>(s.contents.get()) : s.open(1, 1);
         s.dialogs->calls.clear();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        shown->show();
+        shown->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1, Qt::ShiftModifier);
         QCOMPARE(s.dialogs->calls.size(), 1);
         QCOMPARE(s.dialogs->calls.at(0).kind, QStringLiteral("keys"));
