@@ -4,6 +4,7 @@
 #include "pupils/pupilname.h"
 #include "skin/buttonticker.h"
 #include "skin/focusring.h"
+#include "skin/helpwindow.h"
 #include "skin/imagebutton.h"
 #include "skin/nameplaces.h"
 #include "skin/skinframe.h"
@@ -116,8 +117,12 @@ PupilsWindow::PupilsWindow(Pupils &pupils, std::shared_ptr<PictureCache> picture
     setTabOrder(m_remove, m_openButton);
     setFirstFocus(m_list);
 
+    // The guide's part on where each pupil's progress is kept; the keys as
+    // everywhere else.
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [this] { m_dialogs->showKeys(this, title(), keys()); });
+    connect(help, &QShortcut::activated, this, [this] { m_dialogs->showHelp(this, HelpSection::Progress); });
+    auto *keysList = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), this);
+    connect(keysList, &QShortcut::activated, this, [this] { m_dialogs->showKeys(this, title(), keys()); });
 }
 
 QListWidget *PupilsWindow::list() const
@@ -139,7 +144,8 @@ QList<KeyHelp> PupilsWindow::keys() const
             {tr("F2"), tr("Rename the pupil chosen")},
             {tr("Delete"), tr("Remove the pupil chosen")},
             {tr("Escape"), tr("Close this window")},
-            {tr("F1"), tr("This list of keys")}};
+            {tr("F1"), tr("The guide for pupils and parents")},
+            {tr("Shift+F1"), tr("This list of keys")}};
 }
 
 void PupilsWindow::showPupils(const QString &name, QWidget *master)

@@ -53,6 +53,8 @@ private slots:
     void keys_data();
     void keys();
     void focusStopsAreNamed();
+    void helpKeys_data();
+    void helpKeys();
     void addAndRename_data();
     void addAndRename();
     void removeAsksTwice_data();
@@ -163,6 +165,28 @@ void TestPupilsWindow::keys()
         QCOMPARE(m_window->opened()->name, opened);
     QCOMPARE(m_namesAsked, asked.isEmpty() ? QStringList() : QStringList{asked});
     QCOMPARE(m_window->isVisible(), opened.isEmpty() && keys.constLast() != Qt::Key_Escape);
+}
+
+void TestPupilsWindow::helpKeys_data()
+{
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("shown"); // the guide's section, or a line of the keys list
+
+    QTest::newRow("F1: the guide, where progress is kept") << Qt::KeyboardModifiers() << "help" << "progress";
+    QTest::newRow("Shift+F1: the keys") << Qt::KeyboardModifiers(Qt::ShiftModifier) << "keys" << "Shift+F1: This list of keys";
+}
+
+void TestPupilsWindow::helpKeys()
+{
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, kind);
+    QFETCH(QString, shown);
+    QTest::keyClick(m_window->list(), Qt::Key_F1, modifiers);
+    QCOMPARE(m_dialogs->calls.size(), 1);
+    QCOMPARE(m_dialogs->calls.constFirst().kind, kind);
+    QVERIFY2(m_dialogs->calls.constFirst().message.split(u'\n').contains(shown),
+             qPrintable(m_dialogs->calls.constFirst().message));
 }
 
 // Each stop of Tab in turn, and what a screen reader calls it.
