@@ -177,7 +177,7 @@ QStringList untranslated(const QList<ScriptedDialogs::Call> &calls, const Exempt
         if (call.kind == u"keys") {
             for (const QString &line : call.message.split(u'\n'))
                 texts.append(line.section(QStringLiteral(": "), 1));
-        } else if (call.kind != u"save" && call.kind != u"print" && call.kind != u"setup") {
+        } else if (call.kind == u"ask" || call.kind == u"tell" || call.kind == u"warn") {
             texts.append(call.message);
         }
         for (const QString &text : std::as_const(texts)) {
@@ -341,7 +341,7 @@ void TestPseudoTranslation::pupilsWindow()
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     m_dialogs->calls.clear();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1, Qt::ShiftModifier);
     QCOMPARE(m_dialogs->calls.size(), 1);
     const QStringList found = untranslated(&window, m_exemptions) + untranslated(m_dialogs->calls, m_exemptions);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
