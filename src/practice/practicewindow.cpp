@@ -254,14 +254,6 @@ PracticeWindow::PracticeWindow(std::unique_ptr<PaperAttempt> attempt, Context co
     m_grip->setCursor(Qt::SizeFDiagCursor);
     m_grip->installEventFilter(this);
 
-    // With the question view in it, every repaint of the window is composed
-    // again whole through OpenGL. What changes while the pupil sits still
-    // (the clock, the caret in an answer box) gets a window of its own that
-    // repaints alone, and so does the grip, which lies over them.
-    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
-    for (QWidget *part : {static_cast<QWidget *>(m_sheet), m_statusStrip, static_cast<QWidget *>(m_grip)})
-        part->setAttribute(Qt::WA_NativeWindow);
-
     m_markTimer = new QTimer(this);
     m_markTimer->setObjectName(QStringLiteral("markingPace"));
     m_markTimer->setInterval(m_context.markingPace);
@@ -497,8 +489,8 @@ void PracticeWindow::buildStatusStrip()
 
 void PracticeWindow::layOut()
 {
-    // A minimised window has no room to lay out, an unloaded one no view.
-    if (isMinimized() || !m_view)
+    // A minimised window has no room to lay out.
+    if (isMinimized())
         return;
     QList<StatusPanel> onShow;
     QList<int> widths;
@@ -932,15 +924,6 @@ bool PracticeWindow::unloadSaving(Closing why)
     }
     unload();
     return true;
-}
-
-PageView *PracticeWindow::takeView()
-{
-    if (m_attempt || m_printer || !m_view)
-        return nullptr;
-    PageView *view = std::exchange(m_view, nullptr);
-    view->moveTo(nullptr, {});
-    return view;
 }
 
 // A window that stays open when it was asked to go shows itself, so the

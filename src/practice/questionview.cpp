@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
-#include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -137,14 +136,6 @@ QuestionView::QuestionView(QWidget *parent)
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(false);
     setPage(new QuestionPage(m_profile, this));
-    // First, so that the page is on show when its window hears of it.
-    connect(this, &QWebEngineView::loadFinished, this, [this] {
-        if (!m_handedOver)
-            return;
-        m_handedOver = false;
-        page()->history()->clear();
-        show();
-    });
     connect(this, &QWebEngineView::loadFinished, this, &QuestionView::pageShown);
     for (QObject *child : children())
         guard(child);
@@ -165,42 +156,16 @@ void QuestionView::startEngine()
 QuestionView *QuestionView::create(QWidget *parent, const PageView::Listener &listener)
 {
     auto *view = new QuestionView(parent);
-    view->listen(listener);
-    return view;
-}
-
-void QuestionView::listen(const PageView::Listener &listener)
-{
     if (listener.pageShown)
-        m_listening.append(connect(this, &QuestionView::pageShown, this, listener.pageShown));
+        connect(view, &QuestionView::pageShown, view, listener.pageShown);
     if (listener.guardTriggered)
-        m_listening.append(connect(this, &QuestionView::guardTriggered, this, listener.guardTriggered));
+        connect(view, &QuestionView::guardTriggered, view, listener.guardTriggered);
     if (listener.printFinished) {
-        m_listening.append(connect(this, &QWebEngineView::printFinished, this, listener.printFinished));
-        m_listening.append(connect(page(), &QWebEnginePage::pdfPrintingFinished, this,
-                                   [printed = listener.printFinished](const QString &, bool ok) { printed(ok); }));
+        connect(view, &QWebEngineView::printFinished, view, listener.printFinished);
+        connect(view->page(), &QWebEnginePage::pdfPrintingFinished, view,
+                [printed = listener.printFinished](const QString &, bool ok) { printed(ok); });
     }
-}
-
-// The page's renderer and this widget are kept; everything the pupil could
-// have changed on the last page is put back as a new view has it. The view
-// stays hidden until the next page has loaded: until then the web engine
-// would still show the last page's picture.
-void QuestionView::moveTo(QWidget *parent, const PageView::Listener &listener)
-{
-    for (const QMetaObject::Connection &connection : std::as_const(m_listening))
-        disconnect(connection);
-    m_listening.clear();
-    hide();
-    clearFocus();
-    m_handedOver = true;
-    stop();
-    // No request of the last page gets through from now on.
-    m_pageUrl.clear();
-    page()->findText(QString());
-    setZoomFactor(1.0);
-    setParent(parent);
-    listen(listener);
+    return view;
 }
 
 void QuestionView::print(QPrinter *printer)

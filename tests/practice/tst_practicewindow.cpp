@@ -27,16 +27,12 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QWebEngineHistory>
-#include <QWebEnginePage>
-#include <QWebEngineScript>
 #include <QWindow>
 
 using namespace TestFiles;
@@ -125,39 +121,6 @@ PageViewSource linkedPageViews()
 QuestionView *questionView(PracticeWindow *w)
 {
     return qobject_cast<QuestionView *>(w->questionView());
-}
-
-// A question view that shows nothing and keeps account of where it goes.
-class FakePageView : public QWidget, public PageView
-{
-public:
-    FakePageView(QWidget *parent, const PageView::Listener &listener)
-        : QWidget(parent)
-        , listener(listener)
-    {
-    }
-
-    QWidget *widget() override { return this; }
-    void showPage(const QString &path) override { pages.append(path); }
-    void print(QPrinter *) override {}
-    void moveTo(QWidget *parent, const Listener &next) override
-    {
-        setParent(parent);
-        listener = next;
-    }
-
-    PageView::Listener listener;
-    QStringList pages;
-};
-
-// Fake views, each one kept in made as it is made.
-PageViewSource fakePageViews(const std::shared_ptr<QList<QPointer<FakePageView>>> &made)
-{
-    return {[](QString *) { return true; }, [made](QWidget *parent, const PageView::Listener &listener) {
-                auto *view = new FakePageView(parent, listener);
-                made->append(view);
-                return view;
-            }};
 }
 
 } // namespace
@@ -347,8 +310,6 @@ private slots:
     void closeAsksAndSavesNothing();
     void windowSystemCloseAsksToo();
     void openingAnotherPaperSavesThePageFirst();
-    void theNextPaperTakesOverTheQuestionView();
-    void theNextPaperStartsFromACleanPage();
     void guardAnswersCopyAndRightClick();
     void aPaperThatCannotOpenShowsWhy();
     void withoutTheQuestionViewNoPaperOpens();
@@ -754,70 +715,6 @@ void TestPracticeWindow::openingAnotherPaperSavesThePageFirst()
     QCOMPARE(next->frame()->title(), u"Grammar - Paper 2"_qs);
 }
 
-void TestPracticeWindow::theNextPaperTakesOverTheQuestionView()
-{
-    auto made = std::make_shared<QList<QPointer<FakePageView>>>();
-    Session s(fixtureFolder, std::chrono::milliseconds(0), fakePageViews(made));
-    QPointer<PracticeWindow> first = s.open(1, 1);
-    QCOMPARE(made->size(), 1);
-    const QPointer<FakePageView> view = made->constFirst();
-
-    // Moved into the window of the next paper, and reporting to it alone.
-    PracticeWindow *second = s.open(1, 2);
-    QVERIFY(!first);
-    QCOMPARE(made->size(), 1);
-    QCOMPARE(second->questionView(), view.data());
-    QCOMPARE(view->parentWidget(), second);
-    QCOMPARE(view->pages.constLast(), second->attempt()->currentPageFile());
-    view->listener.guardTriggered();
-    QTRY_COMPARE(s.lastCall().kind, u"warn"_qs);
-
-    // The same paper again would show its page as a reload: a new view.
-    s.open(1, 2);
-    QCOMPARE(made->size(), 2);
-    QVERIFY(!view);
-
-    // A window the pupil closes takes its view with it.
-    s.dialogs->answers = {true};
-    s.launcher->window()->closePaper();
-    QTRY_VERIFY(!made->at(1));
-    s.open(1, 3);
-    QCOMPARE(made->size(), 3);
-
-    // Nothing is kept when the program ends.
-    s.open(1, 4);
-    QCOMPARE(made->size(), 3);
-    s.launcher->closeAll(Closing::ProgramEnd);
-    QVERIFY(!made->at(2));
-}
-
-// Scrolled, zoomed and focused on one paper, the view shows the next one as
-// a new view would, and nothing of the last page while it loads.
-void TestPracticeWindow::theNextPaperStartsFromACleanPage()
-{
-    Session s;
-    PracticeWindow *first = s.open(1, 1);
-    QVERIFY(waitForPage(first));
-    QuestionView *view = questionView(first);
-    view->setZoomFactor(3.0);
-    view->setFocus();
-    view->page()->runJavaScript(u"document.body.style.height = '5000px'; window.scrollTo(0, 1000);"_qs,
-                                QWebEngineScript::ApplicationWorld);
-    QTRY_VERIFY(view->page()->scrollPosition().y() > 0);
-
-    PracticeWindow *second = s.open(1, 2);
-    QCOMPARE(questionView(second), view);
-    QVERIFY(!view->isVisibleTo(second));
-    QVERIFY(waitForPage(second));
-    QVERIFY(view->isVisible());
-    QCOMPARE(view->url(), QUrl::fromLocalFile(second->attempt()->currentPageFile()));
-    QCOMPARE(view->zoomFactor(), 1.0);
-    QTRY_COMPARE(view->page()->scrollPosition(), QPointF());
-    QCOMPARE(view->history()->count(), 1);
-    const QWidget *focus = QApplication::focusWidget();
-    QVERIFY(focus && focus != view && !view->isAncestorOf(focus));
-}
-
 void TestPracticeWindow::guardAnswersCopyAndRightClick()
 {
     Session s;
@@ -955,10 +852,6 @@ void TestPracticeWindow::aRouteThatWouldCloseThePaperStopsWhenItCannotBeSaved()
             contents->clickTab(1);
             contents->clickToolBar(4);
         } else if (route == u"Ctrl+Q") {
-            // The offscreen platform activates every window it shows, the
-            // practice window's own child windows too, once events are
-            // handled: handled first, they take no activation from here on.
-            QCoreApplication::processEvents();
             contents->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(contents));
             QTest::keySequence(contents, QKeySequence(Qt::CTRL | Qt::Key_Q));
