@@ -165,9 +165,6 @@ Contents::Contents(CoursePackage package, QString dataDir, Services services, QW
     m_pressFlag = new PressFlag(this);
 
     m_home = new HomePage(m_pictures, m_services.pointer, this);
-    m_report = new ReportCard(m_pictures, this);
-    m_about = new AboutPage(m_pictures, this);
-    m_trash = new TrashPage(m_pictures, m_services.pointer, this);
     m_noSubjects = new QLabel(tr("This course carries no subjects, so there are no papers to practise."),
                               this);
     m_noSubjects->setObjectName(QStringLiteral("lblNoSubjects"));
@@ -178,12 +175,8 @@ Contents::Contents(CoursePackage package, QString dataDir, Services services, QW
     QPalette white = m_noSubjects->palette();
     white.setColor(QPalette::Window, Qt::white);
     m_noSubjects->setPalette(white);
-    for (QWidget *page : {static_cast<QWidget *>(m_home), static_cast<QWidget *>(m_report),
-                          static_cast<QWidget *>(m_about), static_cast<QWidget *>(m_trash),
-                          static_cast<QWidget *>(m_noSubjects)}) {
-        page->setGeometry(QRect(stripPlace + QPoint(0, stripSize.height()), pageSize));
-        page->hide();
-    }
+    placePage(m_home);
+    placePage(m_noSubjects);
 
     buildTabsAndToolBar();
     setTabOrderFollowingScreen();
@@ -198,19 +191,71 @@ Contents::Contents(CoursePackage package, QString dataDir, Services services, QW
         if (m_practice.prepare)
             m_practice.prepare();
     });
-    connect(m_about, &AboutPage::linkClicked, this, &Contents::OpenWebPage);
-    connect(m_about, &AboutPage::helpClicked, this, &Contents::showHelp);
-    m_about->offerPupils(bool(m_services.showPupils));
-    connect(m_about, &AboutPage::pupilsClicked, this, [this] { m_services.showPupils(this); });
-    connect(m_trash, &TrashPage::eraseConfirmed, this, &Contents::erase);
-    connect(m_report, &ReportCard::saveReportRequested, this, &Contents::SaveReport);
-    connect(m_report, &ReportCard::exportResultsRequested, this, &Contents::ExportResults);
 
     // The practice windows; whoever makes the main window may put others in.
     m_practice = (new PracticeLauncher(this, m_package))->hooks();
 }
 
 Contents::~Contents() = default;
+
+// The report card, About and the Trash are built the first time they are
+// shown: most runs never open them, and their widgets are a good part of
+// the window's memory.
+ReportCard *Contents::reportCard()
+{
+    if (!m_report) {
+        m_report = new ReportCard(m_pictures, this);
+        connect(m_report, &ReportCard::saveReportRequested, this, &Contents::SaveReport);
+        connect(m_report, &ReportCard::exportResultsRequested, this, &Contents::ExportResults);
+        addPage(m_report, m_report->focusStops());
+    }
+    return m_report;
+}
+
+AboutPage *Contents::aboutPage()
+{
+    if (!m_about) {
+        m_about = new AboutPage(m_pictures, this);
+        m_about->setProgramName(m_course.courseName);
+        connect(m_about, &AboutPage::linkClicked, this, &Contents::OpenWebPage);
+        connect(m_about, &AboutPage::helpClicked, this, &Contents::showHelp);
+        m_about->offerPupils(bool(m_services.showPupils));
+        connect(m_about, &AboutPage::pupilsClicked, this, [this] { m_services.showPupils(this); });
+        addPage(m_about, m_about->focusStops());
+    }
+    return m_about;
+}
+
+TrashPage *Contents::trashPage()
+{
+    if (!m_trash) {
+        m_trash = new TrashPage(m_pictures, m_services.pointer, this);
+        connect(m_trash, &TrashPage::eraseConfirmed, this, &Contents::erase);
+        addPage(m_trash, m_trash->focusStops());
+    }
+    return m_trash;
+}
+
+void Contents::placePage(QWidget *page)
+{
+    page->setGeometry(QRect(stripPlace + QPoint(0, stripSize.height()), pageSize));
+    page->hide();
+}
+
+void Contents::addPage(QWidget *page, const QList<QWidget *> &focusStops)
+{
+    placePage(page);
+    // The page's stops join the end of the focus chain: only the page in
+    // front is shown, so the place of a hidden page's stops makes no
+    // difference, and ordering the whole chain again would tangle it.
+    for (QWidget *stop : focusStops) {
+        QWidget::setTabOrder(m_lastFocusStop, stop);
+        m_lastFocusStop = stop;
+    }
+    // The ticker looks the window's buttons up again, the new page's among them.
+    if (m_ticker->isActive())
+        m_ticker->start();
+}
 
 void Contents::buildTabsAndToolBar()
 {
@@ -325,7 +370,8 @@ void Contents::showTitle()
 void Contents::showCourse()
 {
     showTitle();
-    m_about->setProgramName(m_course.courseName);
+    if (m_about)
+        m_about->setProgramName(m_course.courseName);
     for (int tab = 1; tab <= HelpTab; ++tab) {
         ImageButton *button = m_tabs[tab - 1];
         const QString name = tab == HelpTab ? tr("Help") : m_course.subject(tab).name;
@@ -388,7 +434,8 @@ void Contents::clickTab(int tab)
         return;
     m_tabPos = tab;
     m_toolBarPos = 1;
-    m_report->setReportPos(ReportCard::Overall);
+    if (m_report)
+        m_report->setReportPos(ReportCard::Overall);
     ShowTabSelected(tab);
     if (tab != HelpTab)
         m_subject = tab;
@@ -429,10 +476,10 @@ void Contents::ShowPage()
     if (m_tabPos == HelpTab) {
         switch (m_toolBarPos) {
         case 1:
-            showBody(m_about);
+            showBody(aboutPage());
             break;
         case 2:
-            m_trash->showAsk();
+            trashPage()->showAsk();
             showBody(m_trash);
             break;
         case 4:
@@ -488,19 +535,18 @@ void Contents::showBody(QWidget *page)
 
 void Contents::setTabOrderFollowingScreen()
 {
-    // Tabs, toolbar, then the pages' own stops in the order they stand; only
-    // the page in front is shown, so only its stops are reached.
+    // Tabs, toolbar, then the home page's stops in the order they stand (the
+    // other pages add theirs as they are built); only the page in front is
+    // shown, so only its stops are reached.
     QList<QWidget *> order;
     for (ImageButton *tab : std::as_const(m_tabs))
         order.append(tab);
     for (ImageButton *button : std::as_const(m_toolBar))
         order.append(button);
     order += m_home->focusStops();
-    order += m_report->focusStops();
-    order += m_about->focusStops();
-    order += m_trash->focusStops();
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
+    m_lastFocusStop = order.constLast();
 }
 
 void Contents::focusPageStart(QWidget *page)
@@ -573,7 +619,7 @@ QString Contents::SubH1() const
 
 int Contents::txtReportPos() const
 {
-    return m_report->txtReportPos();
+    return m_report ? m_report->txtReportPos() : int(ReportCard::Overall);
 }
 
 bool Contents::txtPressTrack() const
@@ -678,7 +724,7 @@ void Contents::ComputeReport()
     const SubjectInfo &subject = m_course.subject(m_subject);
     const ReportFigures figures =
         ::ComputeReport(subject.topicCount, m_paperCount, subject.topicNames, m_marks.fse, m_marks.sse);
-    m_report->showFigures(figures, trendValues(m_store->readTrendLine(m_subject)));
+    reportCard()->showFigures(figures, trendValues(m_store->readTrendLine(m_subject)));
 }
 
 // A subject closed because one of its files cannot be used has no results

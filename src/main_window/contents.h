@@ -158,6 +158,11 @@ private:
     void TopicChoosing(int topicNum);
     void ComputeReport();
     void showBody(QWidget *page);
+    ReportCard *reportCard();
+    AboutPage *aboutPage();
+    TrashPage *trashPage();
+    void placePage(QWidget *page);
+    void addPage(QWidget *page, const QList<QWidget *> &focusStops);
     void setTabOrderFollowingScreen();
     void focusPageStart(QWidget *page);
     void erase();
@@ -183,11 +188,14 @@ private:
     QList<ImageButton *> m_tabs;
     QList<ImageButton *> m_toolBar;
     HomePage *m_home;
-    ReportCard *m_report;
-    AboutPage *m_about;
-    TrashPage *m_trash;
+    ReportCard *m_report = nullptr;
+    AboutPage *m_about = nullptr;
+    TrashPage *m_trash = nullptr;
     QLabel *m_noSubjects;
     QWidget *m_currentPage = nullptr;
+    // The last widget of the focus chain's order so far; the pages built
+    // later put their stops after it.
+    QWidget *m_lastFocusStop = nullptr;
 
     int m_tabPos = 1;
     int m_toolBarPos = 1;

@@ -99,11 +99,6 @@ void TestContents::startUp()
 
     QCOMPARE(c.windowTitle(), QStringLiteral("Fixture Course"));
     QCOMPARE(c.frame()->title(), QStringLiteral("Fixture Course"));
-    QCOMPARE(control<QLabel>(w, QStringLiteral("ProgramName"))->text(), QStringLiteral("Fixture Course"));
-    // The About page names the system it runs on, never another.
-    const QString platform = control<QLabel>(w, QStringLiteral("lblPlatform"))->text();
-    QVERIFY2(platform.startsWith(u"For "_qs) && platform.size() > 4 && !platform.contains(u"Windows"_qs),
-             qPrintable(platform));
     QCOMPARE(c.lblCOD(), QStringLiteral("FX"));
     QVERIFY(c.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(c.size(), QSize(405, 492));
@@ -134,6 +129,14 @@ void TestContents::startUp()
             QCOMPARE(fileBytes(path(w.dir.path(), file, subject)), templateBytes(file, subject));
     }
     QVERIFY(w.dialogs->calls.isEmpty());
+
+    // The About page, opened from the Help tab, names the course and the
+    // system it runs on, never another.
+    c.clickTab(Contents::HelpTab);
+    QCOMPARE(control<QLabel>(w, QStringLiteral("ProgramName"))->text(), QStringLiteral("Fixture Course"));
+    const QString platform = control<QLabel>(w, QStringLiteral("lblPlatform"))->text();
+    QVERIFY2(platform.startsWith(u"For "_qs) && platform.size() > 4 && !platform.contains(u"Windows"_qs),
+             qPrintable(platform));
 }
 
 void TestContents::tabRow()

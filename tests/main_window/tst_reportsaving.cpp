@@ -82,11 +82,13 @@ void TestReportSaving::buttonsOnReportPage()
     QFETCH(QString, key);
     Window w;
     w.start();
-    QAbstractButton *control = button(w, name);
-    QVERIFY(control);
-    QVERIFY(!control->isVisibleTo(w.contents.get()));
+    // Not shown (the report card is not even built) until the card is opened.
+    const QAbstractButton *before = button(w, name);
+    QVERIFY(!before || !before->isVisibleTo(w.contents.get()));
 
     w.contents->clickToolBar(2);
+    QAbstractButton *control = button(w, name);
+    QVERIFY(control);
     QVERIFY(control->isVisibleTo(w.contents.get()));
     QCOMPARE(control->text(), text);
     QCOMPARE(control->accessibleName(), text);
