@@ -1,5 +1,7 @@
-// Times Quorvale against the toolkit's floor and prints one table. Run it
-// through bench/run.sh, which builds it and gives it a virtual display.
+// Times Quorvale against the toolkit's floor and prints one table, then a
+// second beside the Qt education programs of the distribution where they
+// are installed. Run it through bench/run.sh, which builds it and gives it a
+// virtual display.
 //   quorvale-bench [--runs N]
 // Every figure is the median of N runs (5 unless told), each in a fresh
 // process; the floor is measured in the same run on the same machine.
@@ -13,6 +15,7 @@
 #include "practice/scoring.h"
 #include "processtree.h"
 #include "progress/progressstore.h"
+#include "windowmap.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,6 +23,7 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -30,6 +34,8 @@
 namespace {
 
 constexpr int idleSeconds = 10;
+// How long the probe lets a started window settle before idle is measured.
+constexpr int settleMs = 2000;
 
 qint64 monotonicNow()
 {
@@ -103,6 +109,50 @@ Report runOnce(const QString &program, const QStringList &arguments, const QStri
         report.pssMb = double(ProcessTree::pssKb(pid)) / 1024;
     }
     ProcessTree::kill(process.processId());
+    process.waitForFinished();
+    return report;
+}
+
+// A program timed from process start to its first window mapped, without
+// the probe (the reference programs are built on Qt 5, which cannot load
+// it); with idle, then left alone as the probe leaves the program (the
+// pointer away, 2 s to settle) and measured alike. Its settings, data and
+// cache are in home, so a fresh home is a first start.
+Report runMapped(const QString &program, const QStringList &arguments, const QString &home, bool idle)
+{
+    WindowMapWatch watch;
+    if (!watch.isConnected())
+        qFatal("no X display to watch");
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    const qint64 start = monotonicNow();
+    process.start(program, arguments);
+
+    Report report;
+    const qint64 pid = process.processId();
+    const qint64 mapped = watch.waitForMap([pid](qint64 owner) { return ProcessTree::members(pid).contains(owner); },
+                                           60000);
+    if (mapped < 0)
+        std::fprintf(stderr, "%s: no window mapped\n", qPrintable(program));
+    else
+        report.figures[u"mapped"_qs].append(double(mapped - start) / 1e6);
+    if (mapped >= 0 && idle) {
+        watch.movePointerAway();
+        process.waitForFinished(settleMs);
+        const qint64 cpuBefore = ProcessTree::cpuNs(pid);
+        const qint64 from = monotonicNow();
+        process.waitForFinished(idleSeconds * 1000);
+        report.idleCpu = 100.0 * double(ProcessTree::cpuNs(pid) - cpuBefore) / double(monotonicNow() - from);
+        report.pssMb = double(ProcessTree::pssKb(pid)) / 1024;
+    }
+    ProcessTree::kill(pid);
     process.waitForFinished();
     return report;
 }
@@ -245,7 +295,13 @@ int main(int argc, char *argv[])
     pages += writeResource(package, second.pageIds.first().toInt(),
                            work.filePath(u"temppaper"_qs + second.pageIds.first() + u".mht"_qs));
 
-    Series quorvale, bare;
+    // Reference programs: Qt education programs of the distribution, where installed.
+    const QStringList references{u"kwordquiz"_qs, u"parley"_qs};
+    QMap<QString, QString> referencePaths;
+    for (const QString &name : std::as_const(references))
+        referencePaths[name] = QStandardPaths::findExecutable(name);
+
+    Series quorvale, bare, mapped;
     for (int run = 1; run <= runs; ++run) {
         std::fprintf(stderr, "run %d of %d\n", run, runs);
         QTemporaryDir fresh;
@@ -260,6 +316,16 @@ int main(int argc, char *argv[])
                          u"first-paint"_qs, true),
                  u"paper-"_qs);
         bare.add(runOnce(floorView, QStringList{u"start"_qs} + viewSize + pages.mid(0, 1), QString(), false));
+
+        QTemporaryDir home, mappedFresh;
+        mapped.add(runMapped(program, {u"--data-dir"_qs, mappedFresh.path()}, home.path(), false), u"quorvale-"_qs);
+        mapped.add(runMapped(floorWindow, size + QStringList{picture}, home.path(), false), u"floor-"_qs);
+        for (const QString &name : std::as_const(references)) {
+            if (referencePaths.value(name).isEmpty())
+                continue;
+            QTemporaryDir referenceHome;
+            mapped.add(runMapped(referencePaths.value(name), {}, referenceHome.path(), true), name + u'-');
+        }
     }
 
     QTemporaryDir markingDir;
@@ -322,5 +388,24 @@ int main(int argc, char *argv[])
     row(u"  and the CSV of them made (ms)"_qs, median(classCsv), qQNaN(), u"–"_qs, u"–"_qs, 0);
     row(u"For scale: a bare QWebEngineView, process start to page painted (ms)"_qs, qQNaN(), bare[u"loaded"_qs],
         u"–"_qs, u"–"_qs);
+
+    // Side by side with the reference programs, each timed to its first
+    // window mapped (the probe's paint comes a frame later) and measured as
+    // the program is for its memory and idle CPU.
+    out << "\n| Reference (median of " << runs << " runs) | Start-up to the window mapped, first start (ms) "
+        << "| Memory, PSS of the process tree (MB) | Idle CPU over 10 s (% of a core) |\n";
+    out << "|---|---:|---:|---:|\n";
+    out << "| Quorvale | " << figure(mapped[u"quorvale-mapped"_qs], 1) << " | " << figure(quorvale[u"pss"_qs], 1)
+        << " | " << figure(quorvale[u"cpu"_qs], 2) << " |\n";
+    out << "| Bare Qt window (the floor) | " << figure(mapped[u"floor-mapped"_qs], 1) << " | "
+        << figure(bare[u"pss"_qs], 1) << " | " << figure(bare[u"cpu"_qs], 2) << " |\n";
+    for (const QString &name : std::as_const(references)) {
+        if (referencePaths.value(name).isEmpty()) {
+            out << "| " << name << " | not installed | – | – |\n";
+            continue;
+        }
+        out << "| " << name << " | " << figure(mapped[name + u"-mapped"_qs], 1) << " | "
+            << figure(mapped[name + u"-pss"_qs], 1) << " | " << figure(mapped[name + u"-cpu"_qs], 2) << " |\n";
+    }
     return 0;
 }

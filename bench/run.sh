@@ -1,6 +1,8 @@
 #!/bin/sh
 # Builds the benchmark (a Release build in build-bench unless told another
-# folder) and runs it on a virtual display; prints one table.
+# folder) and runs it on a virtual display; prints the table against the
+# toolkit's floor and one beside kwordquiz and parley (measured when
+# installed, "not installed" otherwise; they are not among the dependencies).
 #   bench/run.sh [--runs N]
 set -eu
 root="$(cd "$(dirname "$0")/.." && pwd)"
