@@ -1628,6 +1628,14 @@ Example: quorvale-class --csv class.csv --pdf class.pdf /srv/school/pupils</sour
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The guide for pupils and parents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift+F1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>This list of keys</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1868,6 +1876,14 @@ Example: quorvale-class --csv class.csv --pdf class.pdf /srv/school/pupils</sour
     <name>ReportDocument</name>
     <message>
         <source>Every paper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subject</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -160,8 +160,8 @@ private:
 
         QList<std::pair<QString, QString>> rows;
         if (!m_content.pupilName.isEmpty())
-            rows.append({QStringLiteral("Pupil"), m_content.pupilName});
-        rows.append({QStringLiteral("Subject"), m_content.subject.name});
+            rows.append({Text::tr("Pupil"), m_content.pupilName});
+        rows.append({Text::tr("Subject"), m_content.subject.name});
         rows.append({Text::tr("Date made"), QLocale().toString(m_content.made, QLocale::LongFormat)});
 
         Block block;
