@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
+#include <QQuickWindow>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -149,12 +150,26 @@ QuestionView::~QuestionView()
 
 void QuestionView::startEngine()
 {
+    chooseSoftwareScene();
     // A profile starts the engine; this one keeps nothing and is gone at once.
     delete privateProfile(nullptr);
 }
 
+void QuestionView::chooseSoftwareScene()
+{
+    // The web engine hands each frame of the page to Qt Quick. With Qt
+    // Quick's OpenGL renderer, the whole practice window is composed again
+    // through OpenGL whenever any part of it changes (the clock every
+    // second, the caret, the answer sheet at a page turn); its software
+    // renderer copies only what changed, and a page of text needs no GPU.
+    // A scene graph the user asked for is kept.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && qEnvironmentVariableIsEmpty("QMLSCENE_DEVICE"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
 QuestionView *QuestionView::create(QWidget *parent, const PageView::Listener &listener)
 {
+    chooseSoftwareScene();
     auto *view = new QuestionView(parent);
     if (listener.pageShown)
         connect(view, &QuestionView::pageShown, view, listener.pageShown);

@@ -30,6 +30,8 @@ public:
     // Starts the web engine, which takes a few hundred milliseconds the first
     // time a view is made in a run.
     static void startEngine();
+    // Has the views drawn by Qt Quick's software renderer; before the first view.
+    static void chooseSoftwareScene();
     // A view reporting to listener.
     static QuestionView *create(QWidget *parent, const PageView::Listener &listener);
 
