@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRegion>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -37,9 +38,10 @@ SkinFrame::SkinFrame(Kind kind, std::shared_ptr<PictureCache> pictures, PointerS
     m_window->setWindowFlag(Qt::FramelessWindowHint);
     // Task switchers show a window's icon large: the application's own at
     // every size, never the title bar's 16 pixel picture blown up. A pop-up
-    // over another window takes no place in them.
-    if (kind != Kind::PopUp || !window->parentWidget())
-        m_window->setWindowIcon(SkinExtras::windowIcon());
+    // over another window takes no place in them. Looking the icon up in the
+    // icon theme takes a tenth of the program's start, so the window gets it
+    // just after it is first drawn.
+    m_iconDue = kind != Kind::PopUp || !window->parentWidget();
 
     m_topLeft = piece(QStringLiteral("BTopLeft"), false);
     m_topCentre = piece(QStringLiteral("BTopCentre"), true);
@@ -273,6 +275,14 @@ void SkinFrame::moveWindow()
 
 bool SkinFrame::eventFilter(QObject *watched, QEvent *event)
 {
+    if (m_iconDue && watched == m_window && event->type() == QEvent::Show && m_window->windowHandle())
+        m_window->windowHandle()->installEventFilter(this);
+    if (m_iconDue && watched == m_window->windowHandle() && event->type() == QEvent::Expose) {
+        // The window is drawn as this event is handled; the icon comes after.
+        m_iconDue = false;
+        watched->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { m_window->setWindowIcon(SkinExtras::windowIcon()); });
+    }
     if (watched == m_window) {
         switch (event->type()) {
         case QEvent::Resize:

@@ -80,6 +80,8 @@ private:
     std::shared_ptr<PictureCache> m_pictures;
     QWidget *m_window;
     bool m_active = false;
+    // The window still waits for its icon, given once it is first on screen.
+    bool m_iconDue = false;
 
     PictureBox *m_topLeft;
     PictureBox *m_topCentre;

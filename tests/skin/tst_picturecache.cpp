@@ -143,6 +143,10 @@ void TestPictureCache::windowsOfferTheIconAtEverySize()
     QWidget window;
     auto *frame = new SkinFrame(kind, std::make_shared<PictureCache>(m_drawn.path()), {}, &window);
     frame->setIcon(QStringLiteral("QVicon.ico"));
+    // Given once the window is on screen.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(!window.windowIcon().isNull());
     // What a task switcher is offered: small sizes for lists, large ones for
     // the switcher itself, not the title bar's 16 pixels alone.
     const QList<QSize> sizes = window.windowIcon().availableSizes();
