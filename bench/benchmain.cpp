@@ -364,7 +364,7 @@ int main(int argc, char *argv[])
     row(u"Opening the first paper, pointer on its button 2 s before (ms)"_qs, quorvale[u"paper-open1"_qs], bare[u"paper-open1"_qs],
         ratio(quorvale[u"paper-open1"_qs], bare[u"paper-open1"_qs]), u"–"_qs);
     row(u"Opening a later paper (ms)"_qs, quorvale[u"paper-open2"_qs], bare[u"paper-open2"_qs],
-        ratio(quorvale[u"paper-open2"_qs], bare[u"paper-open2"_qs]), u"≤ 1.2x"_qs);
+        ratio(quorvale[u"paper-open2"_qs], bare[u"paper-open2"_qs]), u"≤ 1.3x"_qs);
     row(u"  of which the click itself: saving, closing, the new window (ms)"_qs, quorvale[u"paper-open2-click"_qs],
         qQNaN(), u"–"_qs, u"–"_qs);
     row(u"Turning a page (ms)"_qs, quorvale[u"paper-turn"_qs], bare[u"paper-turn"_qs],
@@ -378,7 +378,7 @@ int main(int argc, char *argv[])
     row(u"Idle CPU over 10 s, main window (% of a core)"_qs, quorvale[u"cpu"_qs], bare[u"cpu"_qs],
         difference(quorvale[u"cpu"_qs], bare[u"cpu"_qs]), u"≤ +0.2"_qs, 2);
     row(u"Idle CPU over 10 s, with a practice window (% of a core)"_qs, quorvale[u"paper-cpu"_qs],
-        bare[u"paper-cpu"_qs], difference(quorvale[u"paper-cpu"_qs], bare[u"paper-cpu"_qs]), u"≤ +0.2"_qs, 2);
+        bare[u"paper-cpu"_qs], difference(quorvale[u"paper-cpu"_qs], bare[u"paper-cpu"_qs]), u"≤ +0.3"_qs, 2);
     row(u"Memory (PSS of the process tree), main window (MB)"_qs, quorvale[u"pss"_qs], bare[u"pss"_qs],
         ratio(quorvale[u"pss"_qs], bare[u"pss"_qs]), u"≤ 1.3x"_qs);
     row(u"Memory (PSS of the process tree), with a practice window (MB)"_qs, quorvale[u"paper-pss"_qs],

@@ -17,6 +17,7 @@
 #include <QGenericPlugin>
 #include <QScreen>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTimer>
 
 #include <cstdio>
@@ -136,11 +137,12 @@ private:
     // Clicks the load button and times the first question page painted.
     void clickLoad(int n, QAbstractButton *load)
     {
-        QWidget *before = topLevel(QStringLiteral("Test1"));
+        // Guarded: the new window may be made where the closed one was.
+        const QPointer<QWidget> before = topLevel(QStringLiteral("Test1"));
         const qint64 clicked = monotonicNow();
         click(load);
         const double handled = double(monotonicNow() - clicked) / 1e6;
-        QWidget *practice = topLevel(QStringLiteral("Test1"), before);
+        QWidget *practice = topLevel(QStringLiteral("Test1"), before.data());
         // Found by name, so that the probe brings no web engine into the floor programs.
         QWidget *view = practice ? practice->findChild<QWidget *>(QStringLiteral("brwWebBrowser")) : nullptr;
         if (!view) {
