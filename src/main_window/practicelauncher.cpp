@@ -5,12 +5,19 @@
 
 #include <QTimer>
 
+#include <utility>
+
 PracticeLauncher::PracticeLauncher(Contents *contents, CoursePackage package, std::chrono::milliseconds markingPace)
     : QObject(contents)
     , m_contents(contents)
     , m_package(std::move(package))
     , m_pace(markingPace)
 {
+}
+
+PracticeLauncher::~PracticeLauncher()
+{
+    dropSpareView();
 }
 
 Contents::PracticeWindows PracticeLauncher::hooks()
@@ -50,11 +57,24 @@ void PracticeLauncher::open(const PaperHandOver &paper)
     PaperAttempt::Opened opened = PaperAttempt::open(m_package, *m_contents->store(), request,
                                                      services.clock);
     if (!opened.attempt) {
+        dropSpareView();
         services.dialogs->tell(m_contents, QStringLiteral("Quorvale"), opened.problem);
         return;
     }
-    m_window = new PracticeWindow(std::move(opened.attempt), {m_contents->pictures(), services.dialogs,
-                                                              services.pointer, services.pageViews.create, m_pace});
+    // Shown again, the same page would come back as a reload, which keeps
+    // where the pupil had scrolled to: that paper gets a new view.
+    if (m_sparePage == opened.attempt->currentPageFile())
+        dropSpareView();
+    const auto makeView = [this, create = services.pageViews.create](QWidget *parent,
+                                                                      const PageView::Listener &listener) {
+        PageView *view = std::exchange(m_spareView, nullptr);
+        if (!view)
+            return create(parent, listener);
+        view->moveTo(parent, listener);
+        return view;
+    };
+    m_window = new PracticeWindow(std::move(opened.attempt),
+                                  {m_contents->pictures(), services.dialogs, services.pointer, makeView, m_pace});
     connect(m_window, &PracticeWindow::unloaded, m_contents, &Contents::RefreshContents);
     m_window->show();
     m_window->activateWindow();
@@ -67,13 +87,29 @@ void PracticeLauncher::open(const PaperHandOver &paper)
 
 bool PracticeLauncher::closeAll(Closing why)
 {
+    if (why != Closing::AnotherPaper)
+        dropSpareView();
     if (!m_window)
         return true;
+    const QString page = m_window->attempt() ? m_window->attempt()->currentPageFile() : QString();
     if (!m_window->unloadSaving(why))
         return false;
+    if (why == Closing::AnotherPaper) {
+        dropSpareView();
+        m_spareView = m_window->takeView();
+        m_sparePage = page;
+    }
     // Gone now, not at the next turn of the event loop: when the program
     // ends there is none, and the window's web page must go before the
     // web engine shuts down.
     delete m_window;
     return true;
+}
+
+void PracticeLauncher::dropSpareView()
+{
+    if (m_spareView)
+        delete m_spareView->widget();
+    m_spareView = nullptr;
+    m_sparePage.clear();
 }

@@ -31,6 +31,12 @@ public:
 
     // Shows the web archive at path, the only file the view may read from now on.
     virtual void showPage(const QString &path) = 0;
+    // Moves the view into another window (or out of any, for parent null),
+    // reporting to listener from now on. It comes as clean as a new view:
+    // no history, zoom, find text or focus of the last page, and hidden
+    // until the next page it is given has loaded. Starting a new view and
+    // its page in the web engine takes far longer.
+    virtual void moveTo(QWidget *parent, const Listener &listener) = 0;
     // Prints the page on show; the printer must live until printFinished.
     // A printer whose output is a PDF file gets the page with its text as
     // text, as the view lays it out for its own PDF output.

@@ -489,8 +489,8 @@ void PracticeWindow::buildStatusStrip()
 
 void PracticeWindow::layOut()
 {
-    // A minimised window has no room to lay out.
-    if (isMinimized())
+    // A minimised window has no room to lay out, an unloaded one no view.
+    if (isMinimized() || !m_view)
         return;
     QList<StatusPanel> onShow;
     QList<int> widths;
@@ -924,6 +924,15 @@ bool PracticeWindow::unloadSaving(Closing why)
     }
     unload();
     return true;
+}
+
+PageView *PracticeWindow::takeView()
+{
+    if (m_attempt || m_printer || !m_view)
+        return nullptr;
+    PageView *view = std::exchange(m_view, nullptr);
+    view->moveTo(nullptr, {});
+    return view;
 }
 
 // A window that stays open when it was asked to go shows itself, so the

@@ -98,6 +98,10 @@ public:
     QWidget *questionView() const { return m_view->widget(); }
     SkinFrame *frame() const { return m_frame; }
     ButtonTicker *ticker() const { return m_ticker; }
+    // Gives up the question view, out of any window, for the window of the
+    // next paper (see PageView::moveTo); only once the window is unloaded,
+    // and null while a printout still needs the view.
+    PageView *takeView();
 
     // Window state.
     bool Status() const;

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QQuickWindow>
+#include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -137,6 +138,14 @@ QuestionView::QuestionView(QWidget *parent)
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(false);
     setPage(new QuestionPage(m_profile, this));
+    // First, so that the page is on show when its window hears of it.
+    connect(this, &QWebEngineView::loadFinished, this, [this] {
+        if (!m_handedOver)
+            return;
+        m_handedOver = false;
+        page()->history()->clear();
+        show();
+    });
     connect(this, &QWebEngineView::loadFinished, this, &QuestionView::pageShown);
     for (QObject *child : children())
         guard(child);
@@ -163,24 +172,55 @@ void QuestionView::chooseSoftwareScene()
     // second, the caret, the answer sheet at a page turn); its software
     // renderer copies only what changed, and a page of text needs no GPU.
     // A scene graph the user asked for is kept.
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && qEnvironmentVariableIsEmpty("QMLSCENE_DEVICE"))
+    static const bool chosen = [] {
+        if (!qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") || !qEnvironmentVariableIsEmpty("QMLSCENE_DEVICE"))
+            return false;
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        return true;
+    }();
+    Q_UNUSED(chosen);
 }
 
 QuestionView *QuestionView::create(QWidget *parent, const PageView::Listener &listener)
 {
     chooseSoftwareScene();
     auto *view = new QuestionView(parent);
-    if (listener.pageShown)
-        connect(view, &QuestionView::pageShown, view, listener.pageShown);
-    if (listener.guardTriggered)
-        connect(view, &QuestionView::guardTriggered, view, listener.guardTriggered);
-    if (listener.printFinished) {
-        connect(view, &QWebEngineView::printFinished, view, listener.printFinished);
-        connect(view->page(), &QWebEnginePage::pdfPrintingFinished, view,
-                [printed = listener.printFinished](const QString &, bool ok) { printed(ok); });
-    }
+    view->listen(listener);
     return view;
+}
+
+void QuestionView::listen(const PageView::Listener &listener)
+{
+    if (listener.pageShown)
+        m_listening.append(connect(this, &QuestionView::pageShown, this, listener.pageShown));
+    if (listener.guardTriggered)
+        m_listening.append(connect(this, &QuestionView::guardTriggered, this, listener.guardTriggered));
+    if (listener.printFinished) {
+        m_listening.append(connect(this, &QWebEngineView::printFinished, this, listener.printFinished));
+        m_listening.append(connect(page(), &QWebEnginePage::pdfPrintingFinished, this,
+                                   [printed = listener.printFinished](const QString &, bool ok) { printed(ok); }));
+    }
+}
+
+// The page's renderer and this widget are kept; everything the pupil could
+// have changed on the last page is put back as a new view has it. The view
+// stays hidden until the next page has loaded: until then the web engine
+// would still show the last page's picture.
+void QuestionView::moveTo(QWidget *parent, const PageView::Listener &listener)
+{
+    for (const QMetaObject::Connection &connection : std::as_const(m_listening))
+        disconnect(connection);
+    m_listening.clear();
+    hide();
+    clearFocus();
+    m_handedOver = true;
+    stop();
+    // No request of the last page gets through from now on.
+    m_pageUrl.clear();
+    page()->findText(QString());
+    setZoomFactor(1.0);
+    setParent(parent);
+    listen(listener);
 }
 
 void QuestionView::print(QPrinter *printer)

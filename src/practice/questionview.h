@@ -16,7 +16,8 @@ class QWebEngineProfile;
 // reader is on, the page is read out to it. A thin frame around the page
 // turns into a dark ring while the page has the keyboard focus.
 //
-// One view serves a window for all its pages. It is built into the question
+// One view serves a window for all its pages, and is handed on to the window
+// of the next paper, its page's renderer with it. It is built into the question
 // view library with the web engine; the program reaches it as a PageView
 // through QuestionViewLibrary.
 class QuestionView : public QWebEngineView, public PageView
@@ -37,6 +38,7 @@ public:
 
     QWidget *widget() override { return this; }
     void showPage(const QString &path) override;
+    void moveTo(QWidget *parent, const PageView::Listener &listener) override;
     void print(QPrinter *printer) override;
     QUrl pageUrl() const { return m_pageUrl; }
 
@@ -53,7 +55,12 @@ protected:
 
 private:
     void guard(QObject *child);
+    void listen(const PageView::Listener &listener);
 
     QWebEngineProfile *m_profile = nullptr;
     QUrl m_pageUrl;
+    // The listener's connections, dropped when the view moves to another window.
+    QList<QMetaObject::Connection> m_listening;
+    // Moved to another window and not yet shown its next page there.
+    bool m_handedOver = false;
 };

@@ -27,12 +27,16 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWebEngineHistory>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QWindow>
 
 using namespace TestFiles;
@@ -121,6 +125,39 @@ PageViewSource linkedPageViews()
 QuestionView *questionView(PracticeWindow *w)
 {
     return qobject_cast<QuestionView *>(w->questionView());
+}
+
+// A question view that shows nothing and keeps account of where it goes.
+class FakePageView : public QWidget, public PageView
+{
+public:
+    FakePageView(QWidget *parent, const PageView::Listener &listener)
+        : QWidget(parent)
+        , listener(listener)
+    {
+    }
+
+    QWidget *widget() override { return this; }
+    void showPage(const QString &path) override { pages.append(path); }
+    void print(QPrinter *) override {}
+    void moveTo(QWidget *parent, const Listener &next) override
+    {
+        setParent(parent);
+        listener = next;
+    }
+
+    PageView::Listener listener;
+    QStringList pages;
+};
+
+// Fake views, each one kept in made as it is made.
+PageViewSource fakePageViews(const std::shared_ptr<QList<QPointer<FakePageView>>> &made)
+{
+    return {[](QString *) { return true; }, [made](QWidget *parent, const PageView::Listener &listener) {
+                auto *view = new FakePageView(parent, listener);
+                made->append(view);
+                return view;
+            }};
 }
 
 } // namespace
@@ -242,6 +279,17 @@ void type(PracticeWindow *w, int row, const QString &text)
     QTest::keyClicks(editor, text);
 }
 
+// The pixels of text (or anything as dark) inside the view's frame.
+int darkPixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 4; y < image.height() - 4; ++y) {
+        for (int x = 4; x < image.width() - 4; ++x)
+            count += qGray(image.pixel(x, y)) < 96;
+    }
+    return count;
+}
+
 bool waitForPage(PracticeWindow *w)
 {
     QSignalSpy shownSpy(questionView(w), &QuestionView::pageShown);
@@ -310,6 +358,8 @@ private slots:
     void closeAsksAndSavesNothing();
     void windowSystemCloseAsksToo();
     void openingAnotherPaperSavesThePageFirst();
+    void theNextPaperTakesOverTheQuestionView();
+    void theNextPaperStartsFromACleanPage();
     void guardAnswersCopyAndRightClick();
     void aPaperThatCannotOpenShowsWhy();
     void withoutTheQuestionViewNoPaperOpens();
@@ -713,6 +763,72 @@ void TestPracticeWindow::openingAnotherPaperSavesThePageFirst()
     QVERIFY(s.dialogs->calls.isEmpty());
     QVERIFY(!QFile::exists(s.dir.filePath(u"temppaper15001.mht"_qs)));
     QCOMPARE(next->frame()->title(), u"Grammar - Paper 2"_qs);
+}
+
+void TestPracticeWindow::theNextPaperTakesOverTheQuestionView()
+{
+    auto made = std::make_shared<QList<QPointer<FakePageView>>>();
+    Session s(fixtureFolder, std::chrono::milliseconds(0), fakePageViews(made));
+    QPointer<PracticeWindow> first = s.open(1, 1);
+    QCOMPARE(made->size(), 1);
+    const QPointer<FakePageView> view = made->constFirst();
+
+    // Moved into the window of the next paper, and reporting to it alone.
+    PracticeWindow *second = s.open(1, 2);
+    QVERIFY(!first);
+    QCOMPARE(made->size(), 1);
+    QCOMPARE(second->questionView(), view.data());
+    QCOMPARE(view->parentWidget(), second);
+    QCOMPARE(view->pages.constLast(), second->attempt()->currentPageFile());
+    view->listener.guardTriggered();
+    QTRY_COMPARE(s.lastCall().kind, u"warn"_qs);
+
+    // The same paper again would show its page as a reload: a new view.
+    s.open(1, 2);
+    QCOMPARE(made->size(), 2);
+    QVERIFY(!view);
+
+    // A window the pupil closes takes its view with it.
+    s.dialogs->answers = {true};
+    s.launcher->window()->closePaper();
+    QTRY_VERIFY(!made->at(1));
+    s.open(1, 3);
+    QCOMPARE(made->size(), 3);
+
+    // Nothing is kept when the program ends.
+    s.open(1, 4);
+    QCOMPARE(made->size(), 3);
+    s.launcher->closeAll(Closing::ProgramEnd);
+    QVERIFY(!made->at(2));
+}
+
+// Scrolled, zoomed and focused on one paper, the view shows the next one as
+// a new view would, and nothing of the last page while it loads.
+void TestPracticeWindow::theNextPaperStartsFromACleanPage()
+{
+    Session s;
+    PracticeWindow *first = s.open(1, 1);
+    QVERIFY(waitForPage(first));
+    QuestionView *view = questionView(first);
+    view->setZoomFactor(3.0);
+    view->setFocus();
+    view->page()->runJavaScript(u"document.body.style.height = '5000px'; window.scrollTo(0, 1000);"_qs,
+                                QWebEngineScript::ApplicationWorld);
+    QTRY_VERIFY(view->page()->scrollPosition().y() > 0);
+
+    PracticeWindow *second = s.open(1, 2);
+    QCOMPARE(questionView(second), view);
+    QVERIFY(!view->isVisibleTo(second));
+    QVERIFY(waitForPage(second));
+    QVERIFY(view->isVisible());
+    QCOMPARE(view->url(), QUrl::fromLocalFile(second->attempt()->currentPageFile()));
+    QCOMPARE(view->zoomFactor(), 1.0);
+    QTRY_COMPARE(view->page()->scrollPosition(), QPointF());
+    QCOMPARE(view->history()->count(), 1);
+    const QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus && focus != view && !view->isAncestorOf(focus));
+    // Drawn in its new window: the question's text, not an empty view.
+    QTRY_VERIFY(darkPixels(view->grab().toImage()) > 100);
 }
 
 void TestPracticeWindow::guardAnswersCopyAndRightClick()

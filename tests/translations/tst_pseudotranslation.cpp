@@ -52,6 +52,11 @@ public:
             },
             Qt::QueuedConnection);
     }
+    void moveTo(QWidget *parent, const PageView::Listener &listener) override
+    {
+        setParent(parent);
+        m_listener = listener;
+    }
     void print(QPrinter *) override
     {
         if (m_listener.printFinished)
