@@ -1,6 +1,7 @@
 #include "practicelauncher.h"
 
 #include "practice/paperattempt.h"
+#include "savefilename.h"
 #include "skin/dialogs.h"
 
 #include <QTimer>
@@ -73,8 +74,11 @@ void PracticeLauncher::open(const PaperHandOver &paper)
         view->moveTo(parent, listener);
         return view;
     };
-    m_window = new PracticeWindow(std::move(opened.attempt),
-                                  {m_contents->pictures(), services.dialogs, services.pointer, makeView, m_pace});
+    const CourseModel &course = m_contents->course();
+    const QString printName =
+        offeredFileName({course.courseName, course.subject(paper.subject).name, opened.attempt->title()}, QString());
+    m_window = new PracticeWindow(std::move(opened.attempt), {m_contents->pictures(), services.dialogs,
+                                                               services.pointer, makeView, m_pace, printName});
     connect(m_window, &PracticeWindow::unloaded, m_contents, &Contents::RefreshContents);
     m_window->show();
     m_window->activateWindow();

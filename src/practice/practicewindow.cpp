@@ -851,7 +851,7 @@ void PracticeWindow::printQuestion()
         return;
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     // Names the job in the queue and the file the dialog offers.
-    printer->setDocName(m_attempt->title());
+    printer->setDocName(m_context.printName.isEmpty() ? m_attempt->title() : m_context.printName);
     const QString title = tr("Print Question");
     if (!m_context.dialogs->choosePrinter(*printer, this))
         return;

@@ -87,6 +87,9 @@ public:
         std::function<PageView *(QWidget *parent, const PageView::Listener &listener)> makeView;
         // The pause before each of the fifteen marking bars.
         std::chrono::milliseconds markingPace{200};
+        // The question page's printout, as the print queue and a print
+        // dialog's file name give it; the paper's title when empty.
+        QString printName;
     };
 
     PracticeWindow(std::unique_ptr<PaperAttempt> attempt, Context context);

@@ -82,7 +82,7 @@ void TestPrintDialogs::dialogsOfferThePrintoutsName_data()
     QTest::addColumn<QString>("printout");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("offered");
-    QTest::newRow("question page") << "question" << "print" << "Grammar - Paper 1.pdf";
+    QTest::newRow("question page") << "question" << "print" << "Fixture Course - English - Grammar - Paper 1.pdf";
     QTest::newRow("results") << "results" << "print" << "Ann - English results.pdf";
     QTest::newRow("printer setup") << "setup" << "setup" << "Ann - English results.pdf";
 }
