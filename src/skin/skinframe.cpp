@@ -278,10 +278,13 @@ bool SkinFrame::eventFilter(QObject *watched, QEvent *event)
     if (m_iconDue && watched == m_window && event->type() == QEvent::Show && m_window->windowHandle())
         m_window->windowHandle()->installEventFilter(this);
     if (m_iconDue && watched == m_window->windowHandle() && event->type() == QEvent::Expose) {
-        // The window is drawn as this event is handled; the icon comes after.
+        // The window is drawn as this event is handled, and its frame sent
+        // out by the next turn of the event loop; the icon comes after that.
         m_iconDue = false;
         watched->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] { m_window->setWindowIcon(SkinExtras::windowIcon()); });
+        QTimer::singleShot(0, this, [this] {
+            QTimer::singleShot(0, this, [this] { m_window->setWindowIcon(SkinExtras::windowIcon()); });
+        });
     }
     if (watched == m_window) {
         switch (event->type()) {
