@@ -1,3 +1,5 @@
+#include "picturefiles.h"
+
 #include "course/picturetable.h"
 #include "skin/imagebutton.h"
 #include "skin/picturebox.h"
@@ -33,23 +35,6 @@ namespace {
 
 const QString Name = QStringLiteral("bullet.bmp");
 const QSize Size(13, 11);
-
-QByteArray bmpBytes(QSize size, const QColor &colour)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "bmp");
-    return bytes;
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 } // namespace
 
